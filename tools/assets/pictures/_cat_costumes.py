@@ -226,11 +226,11 @@ BLUEBELL = _tilt(
 )
 
 # Space
-HELMET_GLASS = faint(0.6, oval(200, 134, 154, 128, "#A6DEF7"))
 HELMET = (
-    line("M46 134a154 128 0 1 0 308 0 154 128 0 1 0-308 0", "#F1F5FC", 10)
-    + line("M150 32q34-12 70-8", WHITE, 9)
-    + pair(box(32, 120, 26, 56, 12, CORAL))
+    faint(0.5, fill("M60 160a140 124 0 1 1 280 0C320 20 80 20 60 160z", "#A6DEF7"))
+    + line("M60 134a140 122 0 1 0 280 0 140 122 0 1 0-280 0", "#DCE9F8", 11)
+    + line("M156 38q30-12 62-8", WHITE, 9)
+    + pair(box(50, 124, 22, 54, 11, CORAL))
 )
 CONTROLS = box(168, 276, 64, 38, 10, NAVY) + dot(186, 295, 8, CORAL) + dot(214, 295, 8, YELLOW)
 FEELERS = pair(line("M180 66q0-36-20-56", "#5FAE4B", 8), dot(156, 4, 16, YELLOW), dot(151, -1, 5, WHITE))

@@ -56,7 +56,7 @@ class Cat:
 
     @property
     def second_tone(self):
-        return shade(self.fur, 0.3 if self.dark else 0.1)
+        return mix(self.fur, "#1E1826", 0.3) if self.dark else shade(self.fur, 0.1)
 
 
 _GINGER = "#F5A04C"

@@ -6,7 +6,8 @@ from ._shapes import (
     BLUE, BROWN, CORAL, CREAM, GREEN, NAVY, PAPER, PURPLE, RED, TEAL, WHITE, YELLOW, heart, star,
 )
 
-_SNOW = "#FFF8F0"
+# Cool and a little dim, so that a white cat still shows on the paper of a popup.
+_SNOW = "#F5F1F6"
 _SOOT = "#4F4759"
 _SKY = "#7CC8F5"
 _ROSE = "#FF7FA6"
@@ -16,7 +17,8 @@ CATS = {
     "Cheese": Cat("#F7AE5B", "#E08A3C", "tabby", CREAM),
     "Grey": Cat("#A9B1C6", "#7C86A3", "tabby", CREAM),
     "Black": Cat(_SOOT, "#443C4E", iris=YELLOW),
-    "White": Cat(_SNOW, "#EBDDD6", iris=_SKY, fluffy=True, neck=wear.collar(_ROSE)),
+    "White": Cat(_SNOW, "#E0D8E7", bib=WHITE, iris=_SKY, fluffy=True,
+                 neck=wear.collar(_ROSE)),
     "Calico": Cat(_SNOW, "#66535A", "calico", WHITE),
     "Tuxedo": Cat("#454B63", "#3A3F55", bib=PAPER, iris="#A9E07C", neck=wear.bow(RED)),
     # Jobs
@@ -24,9 +26,9 @@ CATS = {
                 neck=wear.kerchief(RED), shirt=WHITE),
     "Police": Cat("#BC9470", "#87603F", "tabby", CREAM, hat=wear.POLICE_CAP, neck=wear.TIE,
                   shirt="#8FB8F5"),
-    "Nurse": Cat("#FBE3CB", "#EBA877", "capped", PAPER, hat=wear.NURSE_CAP, neck=wear.STETHOSCOPE,
+    "Nurse": Cat("#F7D8BC", "#EBA877", "capped", PAPER, hat=wear.NURSE_CAP, neck=wear.STETHOSCOPE,
                  shirt="#FFB9CB"),
-    "Painter": Cat("#F8EBD7", "#7C5C52", "points", iris=_SKY, hat=wear.BERET, neck=wear.PAINT,
+    "Painter": Cat("#EFDCC0", "#7C5C52", "points", iris=_SKY, hat=wear.BERET, neck=wear.PAINT,
                    shirt="#B7D8F5"),
     "Farmer": Cat(_SNOW, "#A8795A", "patched", WHITE, hat=wear.STRAW_HAT,
                   neck=wear.kerchief(CORAL), shirt="#5B86CF"),
@@ -43,7 +45,7 @@ CATS = {
     "Candy": Cat("#DCC6F7", "#FF9FC4", "tabby", PAPER, fluffy=True, hat=wear.SWEET,
                  neck=wear.bow(TEAL)),
     # Seasons
-    "Blossom": Cat("#FFE4E6", "#FFB5C6", "capped", WHITE, hat=wear.WREATH,
+    "Blossom": Cat("#FDD9DF", "#FAA5BB", "capped", WHITE, hat=wear.WREATH,
                    neck=wear.collar(GREEN, heart(200, 274, 17, _ROSE))),
     "Rainy": Cat("#B5D0E6", "#86A9CB", "patched", PAPER, hat=wear.FROG_HAT, neck=wear.bow(GREEN),
                  shirt=YELLOW),
@@ -53,7 +55,7 @@ CATS = {
                  neck=wear.scarf("#7FA650")),
     "Pumpkin": Cat("#5D4A78", "#4B3A63", iris="#FFB04A", hat=wear.PUMPKIN,
                    neck=wear.bow("#FF9A38"), cape="#EE7B22"),
-    "Snow": Cat("#E6F2FD", "#B4CFEC", "tabby", WHITE, fluffy=True, hat=wear.BOBBLE_HAT,
+    "Snow": Cat("#DCEBFA", "#A9C7E8", "tabby", WHITE, fluffy=True, hat=wear.BOBBLE_HAT,
                 neck=wear.scarf(RED)),
     # Fairy tale
     "King": Cat("#F0BC62", "#CE8E36", bib=CREAM, fluffy=True, hat=wear.CROWN, neck=wear.ERMINE,
@@ -66,11 +68,11 @@ CATS = {
                   neck=wear.kerchief(RED), shirt=PAPER),
     "RedHood": Cat("#EAD5BC", "#BFA07C", "tabby", PAPER, hood=wear.HOOD, hat=wear.HOOD_RIM,
                    neck=wear.bow(RED, y=268), cape=RED),
-    "Fairy": Cat("#FFF3C4", "#F5D680", bib=WHITE, iris="#8FDDA8", hat=wear.BLUEBELL,
+    "Fairy": Cat("#FBE7A4", "#EFC968", bib=WHITE, iris="#8FDDA8", hat=wear.BLUEBELL,
                  wings=wear.FAIRY_WINGS, shirt="#97D47B"),
     # Space
-    "Astro": Cat("#F5B98A", "#D98B55", "patched", CREAM, hood=wear.HELMET_GLASS, hat=wear.HELMET,
-                 neck=wear.CONTROLS, shirt="#F1F5FC"),
+    "Astro": Cat("#F5B98A", "#D98B55", "patched", CREAM, hat=wear.HELMET, neck=wear.CONTROLS,
+                 shirt="#F1F5FC"),
     "Alien": Cat("#A5E07E", "#6FBD58", "spotted", "#E5F9C9", hat=wear.FEELERS,
                  neck=wear.collar(PURPLE)),
     "Robot": Cat("#BFCBDB", "#8C9BB5", "capped", "#E8EEF7", iris="#5FE8E0", hat=wear.AERIAL,

@@ -147,7 +147,8 @@ def leg(person, side, knee, foot, toe, turn=0):
     thigh = f"M{hip_x:g} {hip_y}L{knee_x:g} {knee_y:g}"
     limb = line(f"{thigh}L{x:g} {y}", person.skin if person.shorts else person.legs, width)
     if person.shorts:
-        limb += line(f"M{hip_x:g} {hip_y}L{(hip_x + knee_x) / 2:g} {hip_y + 34}", person.legs, 56)
+        cuff = box(hip_x - 29, hip_y - 10, 58, 68, 12, person.legs)
+        limb += place(cuff, turn=-0.8 * knee, about=(hip_x, hip_y))
     shoe = fill("M-25 2h44c32 4 36 32 18 32h-52a10 10 0 0 1-10-10z", person.shoes)
     shoe += box(-25, 26, 72, 8, 4, shade(person.shoes, 0.25))
     if person.boots:

@@ -28,7 +28,7 @@ _CROWN = "C336 14 64 14 88 212z"
 _BUNS = Hair(
     _PARTING,
     pair(dot(112, 62, 44, _DARK)) + _BOB,
-    _BOB + box(110, 250, 180, 62, 30, _HAIR) + pair(line("M200 50v70M150 220q-4 40 8 66", _DARK, 6)),
+    _BOB + oval(200, 262, 112, 52, _HAIR) + pair(line("M200 50v70M150 220q-4 40 8 66", _DARK, 6)),
 )
 _SHORT = Hair(fill("M88 212l18-8 8-46c50 8 110-4 146-26 20 14 32 40 34 72l18 8" + _CROWN, _HAIR))
 _SPIKY = Hair(
@@ -127,7 +127,7 @@ PEOPLE = {
     "Grandma": Person(
         _OLD, _BUN, "#DAD6E2", "#A688D8", "#EBD9C8", BROWN, dress=True,
         over_eyes=spectacles("#B9854F"),
-        pattern="".join(flower(x, y, 12, CREAM) for x, y in [(-58, 210), (0, 216), (58, 210), (-30, 170), (30, 170)]),
+        pattern="".join(flower(29 * i, 170 if i % 2 else 212, 12, CREAM) for i in range(-2, 3)),
         front=soft("M-70 16H70Q60 70 0 104-60 70-70 16z", "#FFC9D4", 12) + dot(0, 62, 11, YELLOW),
     ),
     "Boy": Person(
@@ -158,14 +158,15 @@ PEOPLE = {
         + _lapels("#B85E24"),
     ),
     "Cook": Person(
-        _STOUT, _SHORT, "#7A5040", "#FBF8FC", "#56607E", BROWN, hat=_TOQUE,
+        _STOUT, _SHORT, "#7A5040", "#F1EDF4", "#56607E", BROWN, hat=_TOQUE,
         over_eyes=_MOUSTACHE + _NOSE, front=_buttons("#B9AEC4", -26, 26)
         + line("M-50 14q50 28 100 0", RED, 20) + soft("M0 30l-18 32h12l6-14 6 14h12z", RED, 6),
     ),
     "Doctor": Person(
-        _MAN, _SHORT, "#8D8794", "#F6FAFF", "#5FA9B8", INK,
+        _MAN, _SHORT, "#8D8794", "#EBF1FA", "#5FA9B8", INK,
         hat=line("M98 146q102-44 204 0", "#5E6B88", 12), badge=_HEAD_MIRROR, over_eyes=spectacles(),
-        front=soft("M-30 14h60L0 96z", TEAL, 4) + line("M0 100v80", "#CFD9EA", 5) + box(22, 128, 34, 30, 6, "#DDE5F2")
+        front=soft("M-30 14h60L0 96z", TEAL, 4) + line("M0 100v80", "#CFD9EA", 5)
+        + box(22, 128, 34, 30, 6, "#DDE5F2")
         + line("M-42 14q-12 60 4 84M42 14q8 40 0 66", "#5E6B88", 7) + dot(-36, 106, 13, "#8C9BB5"),
     ),
     "Athlete": Person(

@@ -155,9 +155,10 @@ def pair(*parts):
 def patch(outline, colour, x, y, rx, ry):
     """The part of an oval that lies inside an outline of one `M` and absolute `C` curves.
 
-    The game's SVG reader has no clip paths, so the cut is made here.
+    The game's SVG reader has no clip paths, so the cut is made here. It is a hair too large, so that
+    no fringe of the colour beneath shows along the outline.
     """
-    return fill(_cut(outline, x, y, rx, ry), colour)
+    return soft(_cut(outline, x, y, rx, ry), colour, 1.5)
 
 
 @functools.cache

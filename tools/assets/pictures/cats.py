@@ -188,9 +188,10 @@ def play(cat):
         leg(cat, 100, 300, 92, 206, far=True, pads=True),
         leg(cat, 170, 300, 148, 204, far=True, pads=True),
         place(side_trunk(cat), by=(-18, 20), scale=(1, -1), about=(0, 293)),
-        leg(cat, 76, 300, 42, 236, pads=True),
+        oval(138, 280, 62, 26, cat.bib or cat.paws),
+        leg(cat, 66, 304, 36, 240, pads=True),
         _side_head(cat, 274, 290, turn=16, look="happy", mouth="laugh", neck=False),
-        leg(cat, 160, 316, 130, 264, pads=True),
+        leg(cat, 186, 340, 176, 292, pads=True),
     ])
 
 

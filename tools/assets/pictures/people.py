@@ -21,7 +21,7 @@ _CLASPED = (84, 100), (20, 88)
 _HOLDING = (94, 98), (52, 112)
 _POINTING = (102, 50), (138, 34)
 _SWUNG = (88, 82), (128, 104)
-_PUMPING = (100, 82), (140, 46)
+_PUMPING = (98, 82), (132, 42)
 _TRAILING = (116, 54), (128, 104)
 
 # Legs: the knee's x, the foot's (x, lift), where the toe points and how the shoe is turned.
@@ -30,7 +30,7 @@ _APART = (-8, (-16, 0), -1), (8, (16, 0), 1)
 _KNOCK_KNEED = (10, (-12, 0), -1), (-10, (12, 0), 1)
 _KICKING = (0, (0, 0), -1), (26, (44, 30), 1, -30)
 _STRIDING = (-12, (-34, 12), 1, 24), (16, (30, 4), 1, -8)
-_PASSING = (14, (16, 0), 1), (4, (-16, 16), 1, 20)
+_PASSING = (4, (2, 0), 1), (10, (-2, 18), 1, 16)
 _RUNNING = (-22, (-72, 52), 1, 70), (42, (46, 8), 1, -10)
 
 _TEARS = faint(0.9, pair(line("M146 240q-8 26-6 52", WATER, 16))) + pair(drop(62, 236, 11), drop(40, 276, 8))
