@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/device/devices.h"
+
+namespace oona {
+
+class Animator;
+class Resources;
+class Scenes;
+class World;
+template <class T>
+class Roster;
+
+struct EngineOptions {
+  /// Searched in order.
+  std::vector<std::string> contentFolders;
+  /// Where saves live.
+  std::string dataFolder;
+  /// Only its shape matters.
+  Vec2 windowSize{540, 960};
+  uint64_t seed = 0;
+};
+
+/// The frame loop and the systems it drives. A host makes one, feeds it input and calls `Step` sixty
+/// times a second; game code reaches the systems through their own `Get`.
+class Engine {
+ public:
+  /// Only one engine exists at a time.
+  Engine(const Devices& devices, const EngineOptions& options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Get();
+
+  /// One sixtieth of a second of the game.
+  void Step();
+  int64_t StepCount() const { return stepCount; }
+
+  void SetWindowSize(Vec2 size);
+  /// The application goes to the background or returns.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return isPaused; }
+  /// Asks the host to end the run after this step.
+  void RequestQuit() { isQuitRequested = true; }
+  bool IsQuitRequested() const { return isQuitRequested; }
+  /// Tells the components that the run ends. The host calls it once, after the last step.
+  void Quit();
+
+  /// Runs `task` on the main thread at the start of the next step. Any thread may call this.
+  void Post(std::function<void()> task);
+  /// A message from the native side to the object of that name; dropped while there is none.
+  void PostNativeMessage(std::string object, std::string method, std::string argument);
+
+  const std::string& DataFolder() const { return dataFolder; }
+  const Devices& GetDevices() const { return devices; }
+  Resources& GetResources() { return *resources; }
+  World& GetWorld() { return *world; }
+  Scenes& GetScenes() { return *scenes; }
+  Roster<Animator>& GetAnimators() { return *animators; }
+
+ private:
+  void RunPostedTasks();
+
+  Devices devices;
+  std::string dataFolder;
+  int64_t stepCount = 0;
+  bool isPaused = false;
+  bool isQuitRequested = false;
+
+  std::mutex postedMutex;
+  std::vector<std::function<void()>> posted;
+
+  std::unique_ptr<Resources> resources;
+  std::unique_ptr<World> world;
+  std::unique_ptr<Scenes> scenes;
+  std::unique_ptr<Roster<Animator>> animators;
+};
+
+}  // namespace oona

@@ -1,0 +1,20 @@
+#include "game/game.h"
+
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+
+namespace oona {
+
+void InstallGame(Engine& engine) {
+  engine.GetScenes().SetList(
+      {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
+}
+
+void StartGame(Engine& engine) {
+  InstallGame(engine);
+  engine.GetScenes().LoadAsync(0);
+  engine.GetScenes().Advance();
+}
+
+}  // namespace oona
