@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "data/global.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +8,7 @@
 namespace oona {
 
 void InstallGame(Engine& engine) {
+  Global::Reset();
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
 }
