@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace oona {
+
+/// Everything that decides where the characters of a text go.
+struct TextSpec {
+  std::string text;
+  float size = 0;
+  float minSize = 0;
+  float lineSpacing = 1;
+  bool isBold = true;
+  bool isRich = true;
+  bool wraps = true;
+  /// Width over height of each inline picture.
+  std::vector<float> spriteAspects;
+  Vec2 box{0, 0};
+
+  friend bool operator==(const TextSpec&, const TextSpec&) = default;
+};
+
+/// A text broken into lines, shrunk as far as its box demands and its spec allows.
+struct TextLayout {
+  /// How high an inline picture is, and how far the middle of a Korean syllable is above the baseline, in ems.
+  static constexpr float kSpriteHeight = 1.15F;
+  static constexpr float kMiddle = 0.345F;
+
+  /// A character or an inline picture.
+  struct Item {
+    char32_t character = 0;
+    /// -1 for a character.
+    int sprite = -1;
+    float size = 0;
+    float advance = 0;
+  };
+
+  struct Line {
+    std::vector<Item> items;
+    /// Without the spaces at its end.
+    float width = 0;
+    /// Down from the top of the text.
+    float baseline = 0;
+  };
+
+  static TextLayout Of(const TextSpec& spec);
+
+  /// At least one.
+  std::vector<Line> lines;
+  Vec2 size{0, 0};
+};
+
+}  // namespace oona
