@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/music_rotation.h"
+#include "app/services/permission_flow.h"
+#include "app/services/reminders.h"
+#include "data/global.h"
+#include "engine/scene/message.h"
+#include "engine/scene/persistent.h"
+
+namespace oona {
+
+class GameSceneManager;
+class HomeSceneManager;
+class MainSceneManager;
+
+/// The hub: it starts the game up, knows the live scene controller and serves every scene.
+class AppManager final : public Persistent<AppManager> {
+ public:
+  static constexpr const char* kObjectName = "AppManager";
+  static void Describe(Type<AppManager>& type);
+
+  /// The handshake of a scene controller. It is answered with "ok" once the save is ready: some frames
+  /// later on the cold start, and before this call returns ever after.
+  void Init(SceneObject* target, std::string stringCallback);
+  /// Whether a start-up has run to its end, settings included.
+  bool IsLoaded() const { return isLoaded; }
+  static void InitDBManager();
+  static void InitBoxManager();
+
+  void SetBgmList(const std::vector<BgmData>& list) { music.SetBgmList(list); }
+  void NextBgm(Scene scene) { music.NextBgm(scene); }
+  static void PlayBGM(const std::string& soundCode, const std::string& soundName);
+
+  /// Darkens the screen, then changes scene: through the loading scene, or directly.
+  void CreateLoadingFadePop(Scene target) { CreateFade(target, "LoadingFadePop", "CallbackLoadingFade"); }
+  void CreateFadeOutPop(Scene target) { CreateFade(target, "FadeOutPop", "CallbackFadeOut"); }
+  /// Opens a notice that shows the interface text of that key.
+  static void CreateAdsNoticePop(const std::string& text_id);
+  static void CreateTouchEffect(Vec2 position);
+
+  /// One buzz, unless the player has switched vibration off.
+  static void Vibration();
+
+  void InitNotification() { reminders.DrawTexts(); }
+  static void CancelAllNotification() { Reminders::CancelAllNotification(); }
+
+  /// The requester hears false when it has the permission, and true when the player left for the settings.
+  void CheckPermission(std::string permission, SceneObject* target, std::string stringCallback) {
+    permissions.CheckPermission(std::move(permission), {target, std::move(stringCallback)});
+  }
+  static bool IsUserPermission(std::string_view permission) { return PermissionFlow::IsUserPermission(permission); }
+  void CreatePermissionNoticePop(const std::string& text_id) { permissions.CreatePermissionNoticePop(text_id); }
+
+  /// Each controller stores itself here once its `Init` call has returned.
+  Ref<GameSceneManager> gameMgr;
+  Ref<MainSceneManager> mainMgr;
+  Ref<HomeSceneManager> homeMgr;
+
+ private:
+  void OnUpdate() override;
+  void OnApplicationPause(bool isPaused) override;
+  void OnApplicationQuit() override;
+
+  Routine StartInit();
+
+  void CreateFade(Scene target, const char* name, const char* callback);
+  void CallbackLoadingFade() const;
+  void CallbackFadeOut() const;
+  void CallbackPermissionRequest() { permissions.CallbackPermissionRequest(); }
+
+  Callback initRequester;
+  RoutineHandle coInit;
+  bool isLoaded = false;
+
+  Ref<SceneObject> goFade;
+  Scene loadingScene = Scene::None;
+
+  bool isEffectClick = false;
+  Vec2 startTouchPos{0, 0};
+  Vec2 endTouchPos{0, 0};
+
+  MusicRotation music{*this};
+  Reminders reminders;
+  PermissionFlow permissions{*this};
+};
+
+}  // namespace oona
