@@ -60,10 +60,13 @@ def props():
 
 
 def drawn_pictures():
-    """Whatever the modules in pictures/ put together."""
-    for module in sorted((TOOLS / "pictures").glob("[!_]*.py")):
-        for path, svg in importlib.import_module(f"pictures.{module.stem}").pictures():
+    """Whatever the modules in pictures/ put together: pictures, and templates that must agree with them."""
+    for file in sorted((TOOLS / "pictures").glob("[!_]*.py")):
+        module = importlib.import_module(f"pictures.{file.stem}")
+        for path, svg in module.pictures():
             yield f"{path}.svg", svg.encode()
+        for path, yaml in getattr(module, "templates", list)():
+            yield f"{path}.yaml", yaml.encode()
 
 
 def databases():
