@@ -12,6 +12,7 @@ find_package(GTest REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(box2d REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(kissfft REQUIRED IMPORTED_TARGET kissfft-float)

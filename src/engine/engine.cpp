@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
+#include "engine/physics/contacts.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scenes.h"
@@ -40,6 +41,7 @@ Engine::Engine(const Devices& devices, const EngineOptions& options)
   world = std::make_unique<World>();
   scenes = std::make_unique<Scenes>();
   animators = std::make_unique<Roster<Animator>>();
+  contacts = std::make_unique<Contacts>();
   Random::Seed(options.seed);
   SetWindowSize(options.windowSize);
   RegisterEngineTypes(resources->Types());
@@ -56,6 +58,7 @@ void Engine::Step() {
   ++stepCount;
   RunPostedTasks();
   world->StartComponents();
+  contacts->Advance();
   world->Update();
   world->Routines().ResumeTimed();
   animators->ForEach([](Animator& animator) { animator.Advance(); });
@@ -69,7 +72,9 @@ void Engine::Step() {
 void Engine::SetWindowSize(Vec2 size) { world->Top().SetSize(Screen::SizeFor(size)); }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(isPaused, paused) != paused) world->NotifyPause(paused);
+  if (std::exchange(isPaused, paused) == paused) return;
+  devices.audio.SetPaused(paused);
+  world->NotifyPause(paused);
 }
 
 void Engine::Quit() { world->NotifyQuit(); }

@@ -13,6 +13,7 @@
 namespace oona {
 
 class Animator;
+class Contacts;
 class Resources;
 class Scenes;
 class World;
@@ -66,6 +67,7 @@ class Engine {
   World& GetWorld() { return *world; }
   Scenes& GetScenes() { return *scenes; }
   Roster<Animator>& GetAnimators() { return *animators; }
+  Contacts& GetContacts() { return *contacts; }
 
  private:
   void RunPostedTasks();
@@ -83,6 +85,7 @@ class Engine {
   std::unique_ptr<World> world;
   std::unique_ptr<Scenes> scenes;
   std::unique_ptr<Roster<Animator>> animators;
+  std::unique_ptr<Contacts> contacts;
 };
 
 }  // namespace oona

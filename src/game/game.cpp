@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "app/sound/sound_types.h"
 #include "data/global.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -9,6 +10,7 @@ namespace oona {
 
 void InstallGame(Engine& engine) {
   Global::Reset();
+  RegisterSoundTypes(engine.GetResources().Types());
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
 }

@@ -2,6 +2,8 @@
 
 #include "engine/device/ad_client.h"
 #include "engine/device/analytics_client.h"
+#include "engine/device/audio.h"
+#include "engine/device/microphone.h"
 #include "engine/device/notifier.h"
 #include "engine/device/sensors.h"
 #include "engine/device/system.h"
@@ -19,6 +21,8 @@ struct Devices {
   AdClient& ads;
   AnalyticsClient& analytics;
   Notifier& notifier;
+  AudioOutput& audio;
+  Microphone& microphone;
 };
 
 /// The running engine's devices.

@@ -21,6 +21,8 @@ HeadlessHost::HeadlessHost(const EngineOptions& options, DateTime now) {
       .ads = ads,
       .analytics = analytics,
       .notifier = notifier,
+      .audio = audio,
+      .microphone = microphone,
   };
   engine = std::make_unique<Engine>(devices, options);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "host/headless/headless_audio.h"
 #include "host/headless/headless_devices.h"
 
 namespace oona {
@@ -29,6 +30,8 @@ class HeadlessHost {
   HeadlessAds ads;
   HeadlessAnalytics analytics{journal};
   HeadlessNotifier notifier{journal};
+  HeadlessAudio audio{journal};
+  HeadlessMicrophone microphone;
 
  private:
   std::unique_ptr<Engine> engine;
