@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -14,7 +12,8 @@
 
 namespace oona {
 class SceneObject;
-}
+struct Bitmap;
+}  // namespace oona
 
 namespace oona::Utility {
 
@@ -81,9 +80,10 @@ void Shuffle(List& list) {
 
 /// The value whose name `text` is, in any case; `fallback` when there is none.
 template <class Enum>
-Enum ToEnum(std::string_view text, std::initializer_list<std::pair<std::string_view, Enum>> names, Enum fallback = {}) {
-  for (const auto& [name, value] : names) {
-    if (ToLower(name) == ToLower(text)) return value;
+Enum ToEnum(std::string_view text, Enum fallback = {}) {
+  constexpr auto names = NamesOf(Enum{});
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (ToLower(names[i]) == ToLower(text)) return static_cast<Enum>(i);
   }
   return fallback;
 }
@@ -92,13 +92,6 @@ Enum ToEnum(std::string_view text, std::initializer_list<std::pair<std::string_v
 
 enum class ImageFilterMode { Nearest, Biliner, Average };
 
-struct Texture {
-  int width = 0;
-  int height = 0;
-  /// Row by row.
-  std::vector<Color> pixels;
-};
-
-Texture ResizeTexture(const Texture& source, int width, int height, ImageFilterMode filter);
+Bitmap ResizeTexture(const Bitmap& source, int width, int height, ImageFilterMode filter);
 
 }  // namespace oona::Utility

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/services/ad_placement.h"
-#include "engine/scene/component.h"
+#include "app/ui/pop_setter.h"
 
 namespace oona {
 
 /// Whatever has a button that trades a rewarded ad for something. It shows the notices, reloads the
 /// placement and answers one request once; derive from `AdRequesterFor`.
-class AdRequester : public Component {
+class AdRequester : public PopSetter {
  protected:
   /// For the ad button. Does nothing while `IsAdPending`.
   void RequestAd();

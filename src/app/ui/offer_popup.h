@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "app/services/ad_requester.h"
-#include "engine/scene/message.h"
 
 namespace oona {
-
-class Button;
-class Text;
 
 /// A popup that offers something for a stage, for Catfood or for watching an ad. Once it is bought it
 /// tells its requester and closes. Derive from `OfferPopupFor`.
@@ -18,7 +13,6 @@ class OfferPopup : public AdRequester {
   static void Describe(Type<OfferPopup>& type);
 
   void Init(int stage_id);
-  void SetCallback(SceneObject* target, std::string stringCallback) { requester = {target, std::move(stringCallback)}; }
 
  protected:
   struct Terms {
@@ -45,7 +39,6 @@ class OfferPopup : public AdRequester {
 
   /// Stores the price and what it buys, or neither.
   bool Buy(int price);
-  void Finish();
 
   Ref<Text> comment;
   Ref<Text> adsFree;
@@ -53,7 +46,6 @@ class OfferPopup : public AdRequester {
   Ref<Button> btnAdsFree;
   Ref<Button> btnUseCatfood;
 
-  Callback requester;
   int targetStage = -1;
   bool isBought = false;
 };
