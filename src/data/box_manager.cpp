@@ -1,0 +1,247 @@
+#include "data/box_manager.h"
+
+#include <algorithm>
+
+namespace oona {
+
+void BoxManager::Upsert(std::string_view update, std::string_view insert, SqlParameters parameters) {
+  const SqlResult updated = Execute(update, parameters);
+  if (updated && updated.changes == 0) Execute(insert, parameters);
+}
+
+// Balances and counters.
+
+int BoxManager::GetHavings(HaveID id) {
+  return FirstOrBlank<Havings>("SELECT * FROM Havings WHERE ID = ?", {id}).Haves;
+}
+
+int BoxManager::AddHavings(HaveID id, int count) {
+  Upsert("UPDATE Havings SET Haves = max(0, Haves + ?2) WHERE ID = ?1",
+         "INSERT INTO Havings (ID, Haves) VALUES (?1, max(0, ?2))", {id, count});
+  return GetHavings(id);
+}
+
+int BoxManager::GetUserAction(UserActionID id) {
+  return FirstOrBlank<UserAction>("SELECT * FROM UserAction WHERE ID = ?", {id}).EA;
+}
+
+int BoxManager::AddUserAction(UserActionID id, int count) {
+  Upsert("UPDATE UserAction SET EA = EA + ?2 WHERE ID = ?1", "INSERT INTO UserAction (ID, EA) VALUES (?1, ?2)",
+         {id, count});
+  return GetUserAction(id);
+}
+
+std::optional<UserPriced> BoxManager::GetUserPriced(std::string_view id) {
+  return First<UserPriced>("SELECT * FROM UserPriced WHERE ID = ?", {id});
+}
+
+int BoxManager::AddUserPriced(std::string_view id, std::string_view item, int count) {
+  Upsert("UPDATE UserPriced SET Item = ?2, EA = EA + ?3 WHERE ID = ?1",
+         "INSERT INTO UserPriced (ID, Item, EA) VALUES (?1, ?2, ?3)", {id, item, count});
+  return GetUserPriced(id).value_or(UserPriced{}).EA;
+}
+
+// Stages.
+
+std::optional<Stages> BoxManager::GetStages(int stageId) {
+  return First<Stages>("SELECT * FROM Stages WHERE StageID = ?", {stageId});
+}
+
+std::vector<Stages> BoxManager::GetStages_List() { return Query<Stages>("SELECT * FROM Stages"); }
+
+int BoxManager::GetStages_FirstClosedStageID() {
+  return First<int>("SELECT StageID FROM Stages WHERE Win = 0 AND Usable = 1 ORDER BY StageID LIMIT 1").value_or(1);
+}
+
+int BoxManager::GetStages_FirstAdsStageID() {
+  return First<int>("SELECT StageID FROM Stages WHERE Ads = 1 AND Usable = 1 ORDER BY StageID LIMIT 1").value_or(1);
+}
+
+int BoxManager::GetStages_LastWinStageID() {
+  return First<int>("SELECT StageID FROM Stages WHERE Win = 1 AND Usable = 1 ORDER BY StageID DESC LIMIT 1")
+      .value_or(1);
+}
+
+int BoxManager::GetStages_NextStageID(int stageId) {
+  return FirstOrBlank<int>("SELECT StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1", {stageId});
+}
+
+void BoxManager::SetStages_Game(int stageId, int gameId) {
+  Execute("UPDATE Stages SET GameID = ? WHERE StageID = ?", {gameId, stageId});
+}
+
+void BoxManager::SetStages_Win(int stageId) { Execute("UPDATE Stages SET Win = 1 WHERE StageID = ?", {stageId}); }
+
+void BoxManager::SetStages_WinToSkip(int stageId) {
+  Execute("UPDATE Stages SET Win = 2 WHERE StageID = ? AND Win <> 1", {stageId});
+}
+
+int BoxManager::GetStages_Retry(int stageId) { return GetStages(stageId).value_or(Stages{}).Retry; }
+
+bool BoxManager::UseStages_Retry(int stageId) {
+  return Execute("UPDATE Stages SET Retry = Retry - 1 WHERE StageID = ? AND Retry > 0", {stageId}).changes > 0;
+}
+
+void BoxManager::SetStages_ChargeRetry(int stageId, int count) {
+  Execute("UPDATE Stages SET Retry = ? WHERE StageID = ?", {count, stageId});
+}
+
+void BoxManager::SetStages_AdsComplete(int stageId) {
+  Execute("UPDATE Stages SET Ads = 0 WHERE StageID = ?", {stageId});
+}
+
+void BoxManager::SetStages_Gift(int stageId) { Execute("UPDATE Stages SET Gift = 'x' WHERE StageID = ?", {stageId}); }
+
+void BoxManager::SetStages_ReviewStageOff(int stageId) {
+  Execute("UPDATE Stages SET Review = 0 WHERE StageID = ?", {stageId});
+}
+
+void BoxManager::SetStages_ReviewAllOff() { Execute("UPDATE Stages SET Review = 0 WHERE Review = 1"); }
+
+// Games.
+
+int BoxManager::GetGames_Count() { return FirstOrBlank<int>("SELECT count(*) FROM Games WHERE Usable = 1"); }
+
+int BoxManager::GetGames_GameTry(int gameId) {
+  return FirstOrBlank<Games>("SELECT * FROM Games WHERE GameID = ?", {gameId}).GameTry;
+}
+
+int BoxManager::GetGames_GameLv(int gameId) {
+  return FirstOrBlank<Games>("SELECT * FROM Games WHERE GameID = ?", {gameId}).Lv;
+}
+
+std::vector<Games> BoxManager::GetGames_List_Frees(int lv) {
+  return Query<Games>("SELECT * FROM Games WHERE Lv = ? AND StageID = 0 AND Usable = 1", {lv});
+}
+
+void BoxManager::SetGames_Stage(int gameId, int stageId) {
+  Execute("UPDATE Games SET StageID = ? WHERE GameID = ?", {stageId, gameId});
+}
+
+void BoxManager::AddGames_GameTry(int gameId) {
+  Execute("UPDATE Games SET GameTry = GameTry + 1 WHERE GameID = ?", {gameId});
+}
+
+// Cats.
+
+std::optional<NewCats> BoxManager::GetNewCats(std::string_view catId) {
+  return First<NewCats>("SELECT * FROM NewCats WHERE CatID = ?", {catId});
+}
+
+std::vector<NewCats> BoxManager::GetNewCats_ListAll() {
+  return Query<NewCats>("SELECT * FROM NewCats ORDER BY Rare DESC, idx");
+}
+
+std::vector<NewCats> BoxManager::GetNewCats_ListThemeGroup() { return Query<NewCats>("SELECT * FROM NewCats"); }
+
+std::vector<NewCats> BoxManager::GetNewCats_List_SP() {
+  auto cats = Query<NewCats>("SELECT * FROM NewCats WHERE CatType = 'SP' AND Home = 0");
+  if (cats.empty()) return cats;
+
+  const std::pair<int NewCats::*, int> measures[] = {
+      {&NewCats::Rescued, static_cast<int>(GetNewCats_List_InHome().size())},
+      {&NewCats::MoreIQ, GetHavings(HaveID::IQ)},
+      {&NewCats::Failed, GetUserAction(UserActionID::Failed)},
+      {&NewCats::Challenges, GetUserAction(UserActionID::Challenges)},
+      {&NewCats::ClearLv, GetStages_LastWinStageID()},
+      {&NewCats::DearExps, GetUserAction(UserActionID::DearExps)},
+      {&NewCats::Spends, GetUserAction(UserActionID::Spends)},
+      {&NewCats::MiniPlays, GetUserAction(UserActionID::MiniPlays)},
+      {&NewCats::MiniWins, GetUserAction(UserActionID::MiniWins)},
+  };
+  std::erase_if(cats, [&](const NewCats& cat) {
+    return std::ranges::any_of(measures, [&](const auto& measure) {
+      const int required = cat.*measure.first;
+      return required > 0 && required > measure.second;
+    });
+  });
+  return cats;
+}
+
+std::vector<NewCats> BoxManager::ListCats(std::string_view condition, SqlParameters parameters) {
+  return Query<NewCats>(fmt::format("SELECT idx, CatID, CatType, Rare, Draw FROM NewCats WHERE {}", condition),
+                        parameters);
+}
+
+std::vector<NewCats> BoxManager::GetNewCats_List() { return ListCats("true"); }
+
+std::vector<NewCats> BoxManager::GetNewCats_ListRare(int rare) { return ListCats("Rare = ?", {rare}); }
+
+std::vector<NewCats> BoxManager::GetNewCats_List_RareInHome(int rare) {
+  return ListCats("Home = 1 AND Rare = ?", {rare});
+}
+
+std::vector<NewCats> BoxManager::GetNewCats_List_InHome() { return ListCats("Home = 1"); }
+
+std::vector<NewCats> BoxManager::GetNewCats_List_Fixed() { return ListCats("CatType = 'Fixed' AND Home = 0"); }
+
+int BoxManager::SumDraw(std::string_view catType) {
+  return FirstOrBlank<GlobalDB>("SELECT sum(Draw) AS SumCount FROM NewCats WHERE CatType = ? AND Home = 0", {catType})
+      .SumCount;
+}
+
+int BoxManager::GetNewCats_SumDraw_Fixed() { return SumDraw("Fixed"); }
+
+int BoxManager::GetNewCats_SumDraw_SP() { return SumDraw("SP"); }
+
+bool BoxManager::IsExistNewCats(std::string_view catId) {
+  return First<int>("SELECT idx FROM NewCats WHERE CatID = ? AND Home = 1", {catId}).has_value();
+}
+
+void BoxManager::SetNewCats_Home(std::string_view catId) {
+  Execute("UPDATE NewCats SET Home = 1 WHERE CatID = ?", {catId});
+}
+
+void BoxManager::SetNewCats_Idle(std::string_view catId, int idleIdx, int idleColor) {
+  if (idleIdx < 0 || idleIdx >= NewCats::kIdleSlots) return;
+  Execute(fmt::format("UPDATE NewCats SET Color{} = ? WHERE CatID = ?", idleIdx + 1), {idleColor, catId});
+}
+
+void BoxManager::SetNewCats_DearExp(std::string_view catId, int /*lv*/, int exp, int max) {
+  const std::optional<NewCats> cat = GetNewCats(catId);
+  if (!cat) return;
+  const int total = cat->DearExp + exp;
+  const bool gainsLevel = total > max;
+  Execute("UPDATE NewCats SET DearLv = ?, DearExp = ? WHERE CatID = ?",
+          {gainsLevel ? cat->DearLv + 1 : cat->DearLv, gainsLevel ? total - max : total, catId});
+}
+
+// Affection hearts, prologues and settings.
+
+std::vector<DearCats> BoxManager::GetDearCatsList() { return Query<DearCats>("SELECT * FROM DearCats ORDER BY idx"); }
+
+void BoxManager::SetDearCats(int idx, std::string_view catId, std::string_view time) {
+  Execute("REPLACE INTO DearCats (idx, CatID, DearTime, UsedDear) VALUES (?, ?, ?, 1)", {idx, catId, time});
+}
+
+void BoxManager::SetDearCats_Used(std::string_view catId) {
+  Execute("UPDATE DearCats SET UsedDear = 0 WHERE CatID = ?", {catId});
+}
+
+std::vector<Prologues> BoxManager::GetPrologues_List() { return Query<Prologues>("SELECT * FROM Prologues"); }
+
+void BoxManager::AddPrologues(int id) {
+  Execute("INSERT INTO Prologues (ID) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM Prologues WHERE ID = ?1)", {id});
+}
+
+void BoxManager::LoadSettings() {
+  const auto saved = First<Settings>("SELECT * FROM Settings WHERE idx = 1");
+  if (!saved) return SyncSettings();
+  Global::bgmVal = static_cast<float>(saved->BGM);
+  Global::sfxVal = static_cast<float>(saved->SFX);
+  Global::vibrationVal = static_cast<float>(saved->Vibration);
+  Global::pushVal = static_cast<float>(saved->Push);
+  Global::pushAdsVal = static_cast<float>(saved->PushAds);
+  Global::pushNightVal = static_cast<float>(saved->PushNight);
+  Global::LANGUAGE = saved->Language;
+}
+
+void BoxManager::SyncSettings() {
+  Execute(
+      "REPLACE INTO Settings (idx, BGM, SFX, Vibration, Push, PushAds, PushNight, Language) VALUES (1, ?, ?, ?, ?, ?, "
+      "?, ?)",
+      {Global::bgmVal, Global::sfxVal, Global::vibrationVal, Global::pushVal, Global::pushAdsVal, Global::pushNightVal,
+       Global::LANGUAGE});
+}
+
+}  // namespace oona
