@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "app/sound/sound_types.h"
+#include "data/data_types.h"
 #include "data/global.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -10,6 +11,7 @@ namespace oona {
 
 void InstallGame(Engine& engine) {
   Global::Reset();
+  RegisterDataTypes(engine.GetResources().Types());
   RegisterSoundTypes(engine.GetResources().Types());
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
