@@ -13,6 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 
 namespace oona {
 namespace {
@@ -42,6 +44,8 @@ Engine::Engine(const Devices& devices, const EngineOptions& options)
   scenes = std::make_unique<Scenes>();
   animators = std::make_unique<Roster<Animator>>();
   contacts = std::make_unique<Contacts>();
+  layouts = std::make_unique<Roster<Layout>>();
+  input = std::make_unique<Input>();
   Random::Seed(options.seed);
   SetWindowSize(options.windowSize);
   RegisterEngineTypes(resources->Types());
@@ -57,6 +61,7 @@ Engine& Engine::Get() { return *current; }
 void Engine::Step() {
   ++stepCount;
   RunPostedTasks();
+  input->Dispatch();
   world->StartComponents();
   contacts->Advance();
   world->Update();
@@ -64,6 +69,7 @@ void Engine::Step() {
   animators->ForEach([](Animator& animator) { animator.Advance(); });
   world->LateUpdate();
   animators->ForEach([](Animator& animator) { animator.PoseIfFresh(); });
+  Layout::RefreshAll();
   world->Routines().ResumeEndOfFrame();
   world->DestroyDoomed();
   scenes->Advance();
@@ -72,6 +78,7 @@ void Engine::Step() {
 void Engine::SetWindowSize(Vec2 size) { world->Top().SetSize(Screen::SizeFor(size)); }
 
 void Engine::SetPaused(bool paused) {
+  if (paused) input->CancelTouches();
   if (std::exchange(isPaused, paused) == paused) return;
   devices.audio.SetPaused(paused);
   world->NotifyPause(paused);

@@ -14,6 +14,8 @@ namespace oona {
 
 class Animator;
 class Contacts;
+class Input;
+class Layout;
 class Resources;
 class Scenes;
 class World;
@@ -67,6 +69,8 @@ class Engine {
   World& GetWorld() { return *world; }
   Scenes& GetScenes() { return *scenes; }
   Roster<Animator>& GetAnimators() { return *animators; }
+  Roster<Layout>& GetLayouts() { return *layouts; }
+  Input& GetInput() { return *input; }
   Contacts& GetContacts() { return *contacts; }
 
  private:
@@ -85,6 +89,8 @@ class Engine {
   std::unique_ptr<World> world;
   std::unique_ptr<Scenes> scenes;
   std::unique_ptr<Roster<Animator>> animators;
+  std::unique_ptr<Roster<Layout>> layouts;
+  std::unique_ptr<Input> input;
   std::unique_ptr<Contacts> contacts;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/sql/sql_database.h"
+#include "engine/ui/widget_types.h"
 
 namespace oona {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<Animator, SqlDatabase>();
   RegisterAudioTypes(types);
   RegisterPhysicsTypes(types);
+  RegisterWidgetTypes(types);
 }
 
 }  // namespace oona

@@ -61,6 +61,17 @@ SceneObject& EngineTest::Spawn(const std::string& yaml, SceneObject* parent) {
 
 std::string EngineTest::LoadError(const std::string& yaml) { return LoadFromText(yaml) ? "" : TakeErrors().back(); }
 
+EngineTest::Spot::Spot(const std::string& name) {
+  const SceneObject* found = nullptr;
+  World::Get().Top().Walk([&](const SceneObject& object) {
+    if (found || !object.IsActive() || object.IsDoomed()) return false;
+    if (("/" + object.Path()).ends_with("/" + name)) found = &object;
+    return true;
+  });
+  if (!found) throw std::runtime_error("no active object is called " + name);
+  point = found->WorldBounds().Center();
+}
+
 SceneObject& EngineTest::Named(std::string_view name) {
   SceneObject* object = World::Get().Top().FindDescendant(name);
   if (!object) throw std::runtime_error("no object is called " + std::string(name));

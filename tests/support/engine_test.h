@@ -46,6 +46,31 @@ class EngineTest : public ::testing::Test {
 
   void Step(int count = 1) const { host->Step(count); }
   void Wait(float seconds) const { host->Wait(seconds); }
+
+  /// Where a finger goes: a point, or the centre of an object, given as such or by its name or the end of
+  /// its path. A name means the first such object that is active. The touch lands on whatever is on top.
+  struct Spot {
+    Spot(float x, float y) : point(x, y) {}
+    Spot(Vec2 point) : point(point) {}
+    Spot(const SceneObject& object) : point(object.WorldBounds().Center()) {}
+    Spot(const std::string& name);
+    Spot(const char* name) : Spot(std::string(name)) {}
+
+    Vec2 point;
+  };
+
+  void Down(Spot spot, int finger = 0) const { host->Down(finger, spot.point); }
+  void Move(Spot spot, int finger = 0) const { host->Move(finger, spot.point); }
+  void Up(int finger = 0) const { host->Up(finger); }
+  void Tap(Spot spot) const { host->Tap(spot.point); }
+  void Hold(Spot spot, float seconds) const { host->Hold(spot.point, seconds); }
+  void Drag(Spot from, Spot to, float seconds = HeadlessHost::kDragSeconds) const {
+    host->Drag(from.point, to.point, seconds);
+  }
+  void Pinch(Spot center, float from, float to) const { host->Pinch(center.point, from, to); }
+  void PressKey(Key key) const { host->PressKey(key); }
+  void TypeText(std::string text) const { host->TypeText(std::move(text)); }
+
   std::vector<std::string> TakeErrors() const { return host->journal.TakeNames("error"); }
 
   std::string dataFolder;

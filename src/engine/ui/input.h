@@ -78,6 +78,8 @@ class Input {
  private:
   void Handle(const Touch& touch);
   void Begin(const Touch& touch);
+  /// Applies `edit` to the field that has the focus, if one has.
+  void Edit(const std::function<void(InputField&)>& edit) const;
 
   std::vector<std::function<void()>> queue;
   std::vector<Touch> touches;

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/text.h"
 
 namespace oona {
 
 /// The sides of an object that take the size of what it holds.
-enum class Fit { None, Width, Height, Both };
+enum class FitSides { None, Width, Height, Both };
 
-constexpr auto NamesOf(Fit) { return std::array{"None", "Width", "Height", "Both"}; }
+constexpr auto NamesOf(FitSides) { return std::array{"none", "width", "height", "both"}; }
 
 /// Sizes or arranges an object late in every step. An object has at most one.
 class Layout : public Component {
@@ -20,7 +21,7 @@ class Layout : public Component {
   /// Brings every live layout up to date, for code that cannot wait for the end of the step.
   static void RefreshAll();
 
-  Fit fit = Fit::None;
+  FitSides fit = FitSides::None;
   Insets padding;
 
  protected:
@@ -28,6 +29,7 @@ class Layout : public Component {
   /// Refreshes the layout of `object`, if it has one.
   static void RefreshLayoutOf(const SceneObject& object);
 
+  bool Fits(int axis) const;
   Vec2 PaddingSize() const;
   /// Sizes the sides that `fit` names to hold `contentSize` and the padding.
   void FitAround(Vec2 contentSize) const;
@@ -36,10 +38,10 @@ class Layout : public Component {
   void OnEnable() final;
 };
 
-/// Sizes an object to its own picture or text. With `Fit::Height` a text wraps at the object's width.
+/// Sizes an object to its own picture or text. With `FitSides::Height` a text wraps at the object's width.
 class FitContent final : public Layout {
  public:
-  FitContent() { fit = Fit::Both; }
+  FitContent() { fit = FitSides::Both; }
   static void Describe(Type<FitContent>& type);
 
  private:
@@ -50,9 +52,9 @@ class FitContent final : public Layout {
 /// and code may move it in between.
 class LayoutGroup : public Layout {
  public:
-  enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
   static void Describe(Type<LayoutGroup>& type);
+
+  bool Places(const SceneObject& child) const;
 
   Vec2 spacing{0, 0};
   Align align = Align::Center;
@@ -74,6 +76,8 @@ class LayoutGroup : public Layout {
   Vec2 Alignment() const;
 
  private:
+  static constexpr Vec2 kTopLeft{0, 1};
+
   struct Placed {
     Ref<SceneObject> child;
     Vec2 position{0, 0};
@@ -88,10 +92,6 @@ class LayoutGroup : public Layout {
   std::vector<Slot> slots;
   std::vector<Placed> placed;
 };
-
-constexpr auto NamesOf(LayoutGroup::Align) {
-  return std::array{"top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"};
-}
 
 /// Children from left to right.
 class RowLayout final : public LayoutGroup {

@@ -15,7 +15,7 @@ struct PointerEvent {
   /// The mouse is finger 0.
   int finger = 0;
   Vec2 position{0, 0};
-  /// The movement since the finger's last event.
+  /// In a drag, the movement since the last `OnDrag`, or since the press.
   Vec2 delta{0, 0};
   /// Where the finger came down.
   Vec2 pressPosition{0, 0};

@@ -36,7 +36,7 @@ class ScrollView : public Component, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
 
   Ref<SceneObject> content;
-  /// The view's own object when there is none.
+  /// An object above the content; the view's own when there is none.
   Ref<SceneObject> viewport;
   bool horizontal = false;
   bool vertical = true;
@@ -57,6 +57,8 @@ class ScrollView : public Component, public DragHandler {
   void OnLateUpdate() final;
 
   const SceneObject& Viewport() const;
+  const Affine& ContentSpace() const;
+  /// 1 for each axis that scrolls, else 0.
   Vec2 Axes() const;
   /// The viewport in the space of the content's parent, as all lengths here are.
   Rect ViewRect() const;

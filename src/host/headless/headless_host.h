@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/ui/input.h"
 #include "host/headless/headless_audio.h"
 #include "host/headless/headless_devices.h"
 
@@ -21,6 +22,24 @@ class HeadlessHost {
 
   void Step(int count = 1);
   void Wait(float seconds);
+
+  // What a player does, through the real input path. Points are on the logical screen.
+
+  /// These three take one step each.
+  void Down(int finger, Vec2 point);
+  void Move(int finger, Vec2 point);
+  void Up(int finger);
+  /// The gestures of one finger use the lowest one that is free.
+  void Tap(Vec2 point);
+  void Hold(Vec2 point, float seconds);
+  /// At an even pace, letting go on arrival: a list coasts on.
+  void Drag(Vec2 from, Vec2 to, float seconds = kDragSeconds);
+  /// Two fingers left and right of `center`, first `fromDistance` and then `toDistance` apart.
+  void Pinch(Vec2 center, float fromDistance, float toDistance);
+  void PressKey(Key key);
+  void TypeText(std::string text);
+
+  static constexpr float kDragSeconds = 0.3F;
 
   /// Logged errors are in here too.
   Journal journal;
