@@ -28,8 +28,11 @@ class AppManager final : public Persistent<AppManager> {
   void Init(SceneObject* target, std::string stringCallback);
   /// Whether a start-up has run to its end, settings included.
   bool IsLoaded() const { return isLoaded; }
-  static void InitDBManager();
-  static void InitBoxManager();
+  /// Each builds its database service unless that exists, and tells whether it had to.
+  static bool InitDBManager();
+  static bool InitBoxManager();
+  /// Frees the resources that nothing refers to.
+  static void Reset();
 
   void SetBgmList(const std::vector<BgmData>& list) { music.SetBgmList(list); }
   void NextBgm(Scene scene) { music.NextBgm(scene); }

@@ -16,6 +16,8 @@ class FirebaseManager final : public Persistent<FirebaseManager> {
   /// Starts the client, unless it is ready or starting, and then logs how this run began.
   void Init(std::string sign_type, bool is_autoJoin, bool is_update);
 
+  static void Reset();
+
   void GameStart(std::string_view content) const;
   void StageStart(std::string_view stage_id) const { LogOne("StageStart", "stageID", stage_id); }
   void GameFail(std::string_view game_id) const { LogOne("GameFail", "gameID", game_id); }

@@ -46,6 +46,9 @@ class Resources {
   /// One top-level entry of config.yaml; a null node when there is none.
   const Node& Config(std::string_view key);
 
+  /// Forgets the parsed files, which no loaded template refers to. A `Config` result does not outlive this.
+  void ReleaseUnused() { documents.clear(); }
+
  private:
   template <class T>
   using ByPath = std::map<std::string, T, std::less<>>;

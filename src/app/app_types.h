@@ -1,0 +1,9 @@
+#pragma once
+
+namespace oona {
+
+class TypeRegistry;
+
+void RegisterAppTypes(TypeRegistry& types);
+
+}  // namespace oona

@@ -1,0 +1,20 @@
+#include "app/services/ads_notice_pop_setter.h"
+
+#include "app/utility.h"
+#include "data/db_manager.h"
+#include "engine/ui/text.h"
+
+namespace oona {
+
+void AdsNoticePopSetter::Describe(Type<AdsNoticePopSetter>& type) {
+  type.Field("comment", &AdsNoticePopSetter::comment).Required();
+}
+
+SceneObject& AdsNoticePopSetter::Open(const std::string& text_id) {
+  return OpenPopup<AdsNoticePopSetter>(Utility::GetPrefabs_Public("AdsNoticePop"), SceneObject::Find("Popups"), text_id)
+      .Object();
+}
+
+void AdsNoticePopSetter::Init(const std::string& text_id) { comment->text = DBManager::Instance().GetUIText(text_id); }
+
+}  // namespace oona

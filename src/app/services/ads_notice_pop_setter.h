@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/ui/pop_setter.h"
+
+namespace oona {
+
+/// A notice of one text, such as that no ad could be shown. Notices stack.
+class AdsNoticePopSetter final : public PopSetter {
+ public:
+  static void Describe(Type<AdsNoticePopSetter>& type);
+
+  /// Opens one above the scene's popups and returns its object.
+  static SceneObject& Open(const std::string& text_id);
+  void Init(const std::string& text_id);
+
+ private:
+  Ref<Text> comment;
+};
+
+}  // namespace oona

@@ -1,0 +1,37 @@
+#include "app/services/permission_notice_pop_setter.h"
+
+#include "app/sound/sound_manager.h"
+#include "data/db_manager.h"
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+
+namespace oona {
+
+void PermissionNoticePopSetter::Describe(Type<PermissionNoticePopSetter>& type) {
+  type.Field("comment", &PermissionNoticePopSetter::comment).Required();
+  type.Field("goSettingBtn", &PermissionNoticePopSetter::goSettingBtn).Required();
+  type.Field("quitBtn", &PermissionNoticePopSetter::quitBtn).Required();
+  type.Method("ClickedBtnOpenAppSetting", &PermissionNoticePopSetter::ClickedBtnOpenAppSetting);
+  type.Method("ClickedBtnQuit", &PermissionNoticePopSetter::ClickedBtnQuit);
+}
+
+void PermissionNoticePopSetter::Init(const std::string& text_id, SceneObject* target, std::string stringCallback) {
+  SetCallback(target, std::move(stringCallback));
+  DBManager& db = DBManager::Instance();
+  comment->text = db.GetUIText(text_id);
+  goSettingBtn->text = db.GetUIText("OpenAppSetting");
+  quitBtn->text = db.GetUIText("Quit");
+}
+
+void PermissionNoticePopSetter::ClickedBtnOpenAppSetting() {
+  PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_5);
+  Answer();
+}
+
+void PermissionNoticePopSetter::ClickedBtnQuit() {
+  PlaySfx(SoundCode::SFX_2);
+  Engine::Get().RequestQuit();
+}
+
+}  // namespace oona
