@@ -126,9 +126,9 @@ void AppManager::CreateFade(Scene target, const char* name, const char* callback
   goFade->Require<FadePop>().FadeOut(&Object(), callback);
 }
 
-void AppManager::CallbackLoadingFade() const { Tov_SceneManager::Instance().LoadScene(loadingScene, false); }
+void AppManager::CallbackLoadingFade() { Tov_SceneManager::Instance().LoadScene(loadingScene, false); }
 
-void AppManager::CallbackFadeOut() const { Tov_SceneManager::Instance().LoadScene(loadingScene, true); }
+void AppManager::CallbackFadeOut() { Tov_SceneManager::Instance().LoadScene(loadingScene, true); }
 
 void AppManager::CreateAdsNoticePop(const std::string& text_id) {
   DebugLog("========CreateAdsNoticePop text = {}", text_id);

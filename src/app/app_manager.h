@@ -71,8 +71,8 @@ class AppManager final : public Persistent<AppManager> {
   Routine StartInit();
 
   void CreateFade(Scene target, const char* name, const char* callback);
-  void CallbackLoadingFade() const;
-  void CallbackFadeOut() const;
+  void CallbackLoadingFade();
+  void CallbackFadeOut();
   void CallbackPermissionRequest() { permissions.CallbackPermissionRequest(); }
 
   Callback initRequester;

@@ -12,11 +12,16 @@ constexpr float kFullProgressSeconds = 0.1F;
 
 std::string_view PathOf(Scene scene) {
   switch (scene) {
-    case Scene::Main: return "Scenes/MainScene";
-    case Scene::Home: return "Scenes/HomeScene";
-    case Scene::Game: return "Scenes/GameScene";
-    case Scene::Loading: return "Scenes/LoadScene";
-    default: return "Scenes/TitleScene";
+    case Scene::Main:
+      return "Scenes/MainScene";
+    case Scene::Home:
+      return "Scenes/HomeScene";
+    case Scene::Game:
+      return "Scenes/GameScene";
+    case Scene::Loading:
+      return "Scenes/LoadScene";
+    default:
+      return "Scenes/TitleScene";
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/game.h"
 
-#include "app/app_types.h"
 #include "app/sound/sound_types.h"
 #include "data/data_types.h"
 #include "data/global.h"
@@ -13,7 +12,6 @@ namespace oona {
 void InstallGame(Engine& engine) {
   Global::Reset();
   RegisterDataTypes(engine.GetResources().Types());
-  RegisterAppTypes(engine.GetResources().Types());
   RegisterSoundTypes(engine.GetResources().Types());
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});

@@ -66,12 +66,23 @@ void AdMobManager::HandleRewardedAdEvent(AdPlacement placement, AdEvent event) {
   DebugLog("ad event {} of {}", static_cast<int>(event), InfoOf(placement).unitKey);
   Slot& slot = SlotOf(placement);
   switch (event) {
-    case AdEvent::Loaded: slot.isInUse = false; break;
-    case AdEvent::Opening: break;
-    case AdEvent::EarnedReward: slot.isRewardEarned = true; break;
-    case AdEvent::FailedToLoad: MessageSander(placement, AdMobResult::LoadFail); break;
-    case AdEvent::FailedToShow: MessageSander(placement, AdMobResult::ShowFail); break;
-    case AdEvent::Closed: MessageSander(placement, slot.isRewardEarned ? AdMobResult::Clear : AdMobResult::Closed); break;
+    case AdEvent::Loaded:
+      slot.isInUse = false;
+      break;
+    case AdEvent::Opening:
+      break;
+    case AdEvent::EarnedReward:
+      slot.isRewardEarned = true;
+      break;
+    case AdEvent::FailedToLoad:
+      MessageSander(placement, AdMobResult::LoadFail);
+      break;
+    case AdEvent::FailedToShow:
+      MessageSander(placement, AdMobResult::ShowFail);
+      break;
+    case AdEvent::Closed:
+      MessageSander(placement, slot.isRewardEarned ? AdMobResult::Clear : AdMobResult::Closed);
+      break;
   }
 }
 

@@ -41,7 +41,8 @@ void AdRequester::OnAdMobResult(AdMobResult rst) {
       break;
     case AdMobResult::None:
     case AdMobResult::Loaded:
-    case AdMobResult::Opening: break;
+    case AdMobResult::Opening:
+      break;
   }
 }
 

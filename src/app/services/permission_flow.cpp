@@ -56,7 +56,8 @@ void PermissionFlow::OpenAppSetting() {
 }
 
 void PermissionFlow::CloseNotice() {
-  if (const Ref<SceneObject> notice = std::exchange(goPermission, nullptr)) notice->Require<NoticePop>().FinishedPopup();
+  if (const Ref<SceneObject> notice = std::exchange(goPermission, nullptr))
+    notice->Require<NoticePop>().FinishedPopup();
 }
 
 }  // namespace oona

@@ -45,7 +45,8 @@ void WritePreferences(const Preferences& preferences) {
 
 std::string ConvertStringToUniByte(std::string_view text) {
   std::string bytes;
-  for (const char16_t unit : utf8::utf8to16(utf8::replace_invalid(text))) bytes += fmt::format("{}^{}^", unit % 256, unit / 256);
+  for (const char16_t unit : utf8::utf8to16(utf8::replace_invalid(text)))
+    bytes += fmt::format("{}^{}^", unit % 256, unit / 256);
   return bytes;
 }
 

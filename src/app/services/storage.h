@@ -16,7 +16,9 @@ std::string LoadPreference(std::string_view key);
 void RemovePreference(std::string_view key);
 
 bool CheckExistFile(const std::string& filepath);
-inline bool CheckExistFile(const std::string& path, const std::string& file) { return CheckExistFile(path + "/" + file); }
+inline bool CheckExistFile(const std::string& path, const std::string& file) {
+  return CheckExistFile(path + "/" + file);
+}
 void DeleteFile(const std::string& filepath);
 /// Here `path` brings its own separator.
 inline void DeleteFile(const std::string& path, const std::string& file) { DeleteFile(path + file); }

@@ -53,9 +53,8 @@ void OfferPopup::OnAdReward() {
 }
 
 bool OfferPopup::Buy(int price) {
-  BoxManager& box = BoxManager::Instance();
-  auto transaction = box.BeginTransaction();
-  if (price != 0) box.AddHavings(HaveID::Catfood, price);
+  SaveTransaction transaction;
+  if (price != 0) BoxManager::Instance().AddHavings(HaveID::Catfood, price);
   Store(targetStage);
   isBought = transaction.Commit();
   if (!isBought) PlaySfx(SoundCode::SFX_9);
