@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/painter.h"
 
 namespace oona {
 namespace {
@@ -40,6 +41,7 @@ Engine::Engine(const Devices& devices, const EngineOptions& options)
   if (current) throw std::logic_error("an engine is already running");
   current = this;
   resources = std::make_unique<Resources>(options.contentFolders);
+  painter = std::make_unique<Painter>(devices.graphics);
   world = std::make_unique<World>();
   scenes = std::make_unique<Scenes>();
   animators = std::make_unique<Roster<Animator>>();
@@ -74,6 +76,8 @@ void Engine::Step() {
   world->DestroyDoomed();
   scenes->Advance();
 }
+
+void Engine::Draw() { painter->PaintFrame(world->Top()); }
 
 void Engine::SetWindowSize(Vec2 size) { world->Top().SetSize(Screen::SizeFor(size)); }
 

@@ -16,6 +16,7 @@ class Animator;
 class Contacts;
 class Input;
 class Layout;
+class Painter;
 class Resources;
 class Scenes;
 class World;
@@ -47,6 +48,8 @@ class Engine {
   /// One sixtieth of a second of the game.
   void Step();
   int64_t StepCount() const { return stepCount; }
+  /// Draws things as the last step left them. It changes nothing in the game, so a host may skip it.
+  void Draw();
 
   void SetWindowSize(Vec2 size);
   /// The application goes to the background or returns.
@@ -66,6 +69,7 @@ class Engine {
   const std::string& DataFolder() const { return dataFolder; }
   const Devices& GetDevices() const { return devices; }
   Resources& GetResources() { return *resources; }
+  Painter& GetPainter() { return *painter; }
   World& GetWorld() { return *world; }
   Scenes& GetScenes() { return *scenes; }
   Roster<Animator>& GetAnimators() { return *animators; }
@@ -86,6 +90,7 @@ class Engine {
   std::vector<std::function<void()>> posted;
 
   std::unique_ptr<Resources> resources;
+  std::unique_ptr<Painter> painter;
   std::unique_ptr<World> world;
   std::unique_ptr<Scenes> scenes;
   std::unique_ptr<Roster<Animator>> animators;

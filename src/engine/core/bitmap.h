@@ -28,7 +28,7 @@ struct Bitmap {
   /// Any rectangle: what lies outside the bitmap reads as `outside`.
   Bitmap Cut(Pixels corner, Pixels cutSize, Rgba outside = {}) const;
   /// Each new pixel is the mean of the area that it covers.
-  Bitmap Shrunk(Pixels newSize) const;
+  Bitmap Resized(Pixels newSize) const;
   /// Gives clear pixels the colour of their neighbours, so that filtering blends no black into edges.
   void BleedEdges();
 

@@ -3,6 +3,7 @@
 #include "engine/device/ad_client.h"
 #include "engine/device/analytics_client.h"
 #include "engine/device/audio.h"
+#include "engine/device/graphics.h"
 #include "engine/device/microphone.h"
 #include "engine/device/notifier.h"
 #include "engine/device/sensors.h"
@@ -23,6 +24,7 @@ struct Devices {
   Notifier& notifier;
   AudioOutput& audio;
   Microphone& microphone;
+  Graphics& graphics;
 };
 
 /// The running engine's devices.

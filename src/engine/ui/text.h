@@ -56,8 +56,8 @@ class Text final : public Graphic {
   };
 
   TextSpec SpecFor(Vec2 box, float smallest) const;
-  /// The pen at the start of a line of `Layout()`, in the object's own space.
-  Vec2 StartOf(const TextLayout::Line& line) const;
+  /// The pen at the start of a line, in the object's own space.
+  Vec2 StartOf(const TextLayout& layout, const TextLayout::Line& line) const;
 
   mutable Memo shown;
   mutable Memo unbroken;

@@ -25,8 +25,9 @@ struct TextSpec {
 
 /// A text broken into lines, shrunk as far as its box demands and its spec allows.
 struct TextLayout {
-  /// How high an inline picture is, and how far the middle of a Korean syllable is above the baseline, in ems.
+  /// In ems: an inline picture and the gap on each side; from the baseline to the middle of a Korean syllable.
   static constexpr float kSpriteHeight = 1.15F;
+  static constexpr float kSpriteMargin = 0.08F;
   static constexpr float kMiddle = 0.345F;
 
   /// A character or an inline picture.
@@ -42,6 +43,8 @@ struct TextLayout {
     std::vector<Item> items;
     /// Without the spaces at its end.
     float width = 0;
+    /// That of its largest item.
+    float size = 0;
     /// Down from the top of the text.
     float baseline = 0;
   };

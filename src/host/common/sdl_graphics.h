@@ -37,7 +37,8 @@ class SdlGraphics final : public Graphics {
 
   SDL_Renderer* renderer;
   int samplesPerPixel = 1;
-  int frameHeight = 0;
+  /// The bottom left of the frame, from the top left of the output.
+  Vec2 frameCorner{0, 0};
   std::unique_ptr<Font> regular;
   std::unique_ptr<Font> bold;
 };

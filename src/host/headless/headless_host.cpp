@@ -5,7 +5,7 @@
 
 namespace oona {
 
-HeadlessHost::HeadlessHost(const EngineOptions& options, DateTime now) {
+HeadlessHost::HeadlessHost(const EngineOptions& options, DateTime now) : camera(graphics, options.windowSize) {
   clock.start = now;
   Log::Redirect([this](Log::Level level, std::string_view message) {
     if (level == Log::Level::Error) {
@@ -23,6 +23,7 @@ HeadlessHost::HeadlessHost(const EngineOptions& options, DateTime now) {
       .notifier = notifier,
       .audio = audio,
       .microphone = microphone,
+      .graphics = graphics,
   };
   engine = std::make_unique<Engine>(devices, options);
 }

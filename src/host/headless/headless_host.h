@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/input.h"
+#include "host/headless/camera.h"
 #include "host/headless/headless_audio.h"
 #include "host/headless/headless_devices.h"
 
@@ -41,6 +42,11 @@ class HeadlessHost {
 
   static constexpr float kDragSeconds = 0.3F;
 
+  /// Draws the screen at the window size of the options.
+  Bitmap Capture() { return camera.Capture(); }
+  /// The same into a PNG file. Throws when that cannot be written.
+  void Shot(const std::string& file) { camera.Save(file); }
+
   /// Logged errors are in here too.
   Journal journal;
   HeadlessClock clock;
@@ -53,6 +59,8 @@ class HeadlessHost {
   HeadlessMicrophone microphone;
 
  private:
+  SdlGraphics graphics;
+  Camera camera;
   std::unique_ptr<Engine> engine;
 };
 

@@ -1,0 +1,136 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+#include <glm/common.hpp>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+
+namespace oona {
+namespace {
+
+constexpr float kInvisible = 0.5F / 255;
+
+/// Counter-clockwise from `min`.
+std::array<Vec2, 4> CornersOf(Vec2 min, Vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+
+/// Takes off rounding errors, so that what was snapped to a pixel lands on it.
+Vec2 Tidied(Vec2 pixels) { return glm::round(pixels * 64.0F) / 64.0F; }
+
+/// Cuts a convex polygon, whose vertices `placeOf` takes into the half-plane's space.
+template <class PlaceOf>
+void Cut(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, const HalfPlane& plane, PlaceOf placeOf) {
+  const auto depthOf = [&](const Vertex& v) { return glm::dot(placeOf(v.position) - plane.point, plane.inward); };
+  if (std::ranges::all_of(polygon, [&](const Vertex& v) { return depthOf(v) >= 0; })) return;
+  scratch.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& from = polygon[i];
+    const Vertex& to = polygon[(i + 1) % polygon.size()];
+    const float fromDepth = depthOf(from);
+    const float toDepth = depthOf(to);
+    if (fromDepth >= 0) scratch.push_back(from);
+    if (fromDepth * toDepth >= 0) continue;
+    const float t = fromDepth / (fromDepth - toDepth);
+    scratch.push_back({Tidied(Lerp(from.position, to.position, t)), Tidied(Lerp(from.texel, to.texel, t)),
+                       Lerp(from.color, to.color, t)});
+  }
+  polygon.swap(scratch);
+}
+
+}  // namespace
+
+void Painter::PaintFrame(const SceneObject& top) {
+  const Vec2 frame = graphics.BeginFrame();
+  worldToPixels = Affine::From({0, 0}, 0, frame / top.Size());
+  toPixels = {};
+  visible = {{0, 0}, frame};
+  clip.clear();
+  PushMask(visible);
+  PaintChildren(top, 1);
+  Flush();
+  pictures.Evict();
+  glyphs.Evict();
+}
+
+Vec2 Painter::Snap(Vec2 point) const {
+  return IsUpright() ? toPixels.Unapply(glm::floor(Tidied(toPixels.Apply(point)) + 0.5F)) : point;
+}
+
+void Painter::Draw(const Quad& quad, std::span<const HalfPlane> within) {
+  const Color color = quad.color.WithAlpha(Clamp01(quad.color.a) * alpha);
+  if (color.a < kInvisible || quad.rect.Size().x <= 0 || quad.rect.Size().y <= 0 || !IsVisible(quad.rect)) return;
+  if (quad.texture != batchTexture) Flush();
+  batchTexture = quad.texture;
+
+  const auto places = CornersOf(quad.rect.min, quad.rect.max);
+  const auto texels = CornersOf(quad.texelMin, quad.texelMax);
+  std::array<Vertex, 4> corners;
+  for (size_t i = 0; i < corners.size(); ++i) corners[i] = {Tidied(toPixels.Apply(places[i])), texels[i], color};
+  AddPolygon(corners, within);
+  if (quad.hasSoftEdge && !IsUpright()) AddSoftEdge(corners, within);
+}
+
+void Painter::Paint(const SceneObject& object, float parentAlpha) {
+  if (!object.IsActive() || object.IsDoomed()) return;
+  const auto [graphic, group, mask] = object.ui;
+  alpha = parentAlpha * (group && group->IsEnabled() ? Clamp01(group->alpha) : 1);
+  toPixels = worldToPixels * object.ToWorld();
+  if (alpha < kInvisible || !toPixels.IsInvertible()) return;
+
+  if (graphic && graphic->IsEnabled() && graphic->color.a >= kInvisible) {
+    graphic->Guard([&] { object.ui.graphic->Paint(*this); });
+  }
+  if (!mask || !mask->IsEnabled()) return PaintChildren(object, alpha);
+  if (!IsVisible(object.LocalRect())) return;
+
+  const Rect outerVisible = visible;
+  const size_t outerEdges = clip.size();
+  PushMask(object.LocalRect());
+  PaintChildren(object, alpha);
+  visible = outerVisible;
+  clip.resize(outerEdges);
+}
+
+void Painter::PaintChildren(const SceneObject& object, float groupAlpha) {
+  for (const SceneObject* child : object.Children()) Paint(*child, groupAlpha);
+}
+
+void Painter::PushMask(const Rect& rect) {
+  const Vec2 min = Tidied(toPixels.Apply(Snap(rect.min)));
+  const Vec2 max = Tidied(toPixels.Apply(Snap(rect.max)));
+  const float sign = toPixels.Determinant() > 0 ? 1 : -1;
+  const Vec2 rightwards = Vec2(toPixels.yAxis.y, -toPixels.yAxis.x) * sign;
+  const Vec2 upwards = Vec2(-toPixels.xAxis.y, toPixels.xAxis.x) * sign;
+  clip.insert(clip.end(), {{min, rightwards}, {min, upwards}, {max, -rightwards}, {max, -upwards}});
+  const Rect bounds = toPixels.Bounds(rect);
+  visible = {glm::max(visible.min, bounds.min), glm::min(visible.max, bounds.max)};
+}
+
+bool Painter::IsUpright() const { return std::abs(toPixels.xAxis.y) + std::abs(toPixels.yAxis.x) < 1e-6F; }
+
+void Painter::AddSoftEdge(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within) {
+  const auto outwards = CornersOf(Vec2(-1), Vec2(1));
+  const auto faded = [&](size_t i) {
+    const Vec2 shift = toPixels.ApplyToVector(outwards[i] / PixelsPerUnit());
+    return Vertex{corners[i].position + shift, corners[i].texel, corners[i].color.WithAlpha(0)};
+  };
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const size_t next = (i + 1) % corners.size();
+    AddPolygon(std::array{corners[i], faded(i), faded(next), corners[next]}, within);
+  }
+}
+
+void Painter::AddPolygon(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within) {
+  polygon.assign(corners.begin(), corners.end());
+  for (const HalfPlane& plane : within) Cut(polygon, scratch, plane, [&](Vec2 p) { return toPixels.Unapply(p); });
+  for (const HalfPlane& plane : clip) Cut(polygon, scratch, plane, [](Vec2 p) { return p; });
+  for (size_t i = 2; i < polygon.size(); ++i) batch.insert(batch.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
+void Painter::Flush() {
+  if (!batch.empty()) graphics.DrawTriangles(batchTexture, batch);
+  batch.clear();
+}
+
+}  // namespace oona
