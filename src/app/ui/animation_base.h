@@ -13,7 +13,6 @@ class AnimationBase {
   virtual ~AnimationBase() = default;
 
   static void Describe(Type<AnimationBase>& type) {
-    type.Field("targetObject", &AnimationBase::targetObject);
     type.Field("delay", &AnimationBase::delay);
     type.Field("duration", &AnimationBase::duration);
   }
@@ -32,6 +31,7 @@ class AnimationBase {
   bool IsPlay() const { return playRoutine_outer.IsRunning(); }
   float GetDuration() const { return duration; }
 
+  /// Set by the component that holds the animation.
   Ref<T> targetObject;
   float delay = 0;
   float duration = 0;

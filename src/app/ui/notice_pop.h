@@ -32,7 +32,7 @@ class NoticePop final : public UI_Confirm {
 
   /// For a panel with a "Title", a "SingleButton" and a "DoubleButton": keeps one of the two.
   void Init(std::string text, SceneObject* requester, std::string stringMethod);
-  void Init(std::string text, SceneObject* requester, std::string stringMethodLeft, std::string stringMethodRight);
+  void Init(std::string text, SceneObject* requester, std::string left, std::string right);
 
   /// Closes the popup with its sound, and destroys it once it has gone from view.
   void FinishedPopup();
@@ -41,6 +41,8 @@ class NoticePop final : public UI_Confirm {
   void OnCancel() override;
 
  private:
+  void OnDisable() override;
+
   void ShowForm(std::string text, std::string_view unusedButton);
   Routine DestroyLater();
 
@@ -48,6 +50,7 @@ class NoticePop final : public UI_Confirm {
   Ref<SceneObject> target;
   std::string stringMethodLeftOrSingle;
   std::string stringMethodRight;
+  bool isLingering = false;
 };
 
 }  // namespace oona
