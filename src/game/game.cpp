@@ -2,6 +2,7 @@
 
 #include "app/sound/sound_types.h"
 #include "data/data_types.h"
+#include "app/ui/app_ui_types.h"
 #include "data/global.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -13,6 +14,7 @@ void InstallGame(Engine& engine) {
   Global::Reset();
   RegisterDataTypes(engine.GetResources().Types());
   RegisterSoundTypes(engine.GetResources().Types());
+  RegisterAppUiTypes(engine.GetResources().Types());
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
 }
