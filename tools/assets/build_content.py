@@ -106,7 +106,7 @@ def main(output):
     run_step(output, "files", plain, lambda: copied(plain, CONTENT))
     run_step(output, "fonts", FONTS, lambda: copied(FONTS, FONTS[0].parent, "Fonts/"))
     run_step(output, "props", [], props)
-    run_step(output, "pictures", files_in(TOOLS / "pictures", "*.py"), drawn_pictures)
+    run_step(output, "pictures", files_in(TOOLS / "pictures", "*.py") + files_in(CONTENT, "*.svg"), drawn_pictures)
     run_step(output, "databases", scripts, databases)
 
 
