@@ -1,7 +1,7 @@
 #include "app/prologue_pop_setter.h"
 
 #include "app/sound/sound_manager.h"
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "data/global.h"
 #include "engine/animation/animator.h"
 #include "engine/resources/validator.h"
@@ -38,7 +38,7 @@ void ProloguePopSetter::Init(SceneObject* target, std::string stringCallback) {
 void ProloguePopSetter::Next() {
   const std::string& name = pageNames.at(pageIdx);
   pageImg->sprite = Sprite::Load(PagePath(name));
-  caption->text = DBManager::GetUIText(name);
+  caption->text = UIText(name);
 }
 
 void ProloguePopSetter::FinishedAni() { btnNext->interactable = true; }

@@ -1,8 +1,8 @@
 #include "game/game.h"
 
 #include "app/sound/sound_types.h"
-#include "data/data_types.h"
 #include "app/ui/app_ui_types.h"
+#include "data/data_types.h"
 #include "data/global.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"

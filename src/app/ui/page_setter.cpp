@@ -57,6 +57,8 @@ void PageSetter::EndMove(const Callback& arrival) {
   isPaging = false;
 }
 
-void PagingAction::Describe(Type<PagingAction>& type) { type.Field("pageSetter", &PagingAction::pageSetter).Required(); }
+void PagingAction::Describe(Type<PagingAction>& type) {
+  type.Field("pageSetter", &PagingAction::pageSetter).Required();
+}
 
 }  // namespace oona

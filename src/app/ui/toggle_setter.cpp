@@ -1,7 +1,7 @@
 #include "app/ui/toggle_setter.h"
 
 #include "app/sound/sound_manager.h"
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "engine/animation/animator.h"
 #include "engine/resources/validator.h"
 #include "engine/ui/text.h"
@@ -26,8 +26,8 @@ void ToggleSetter::Validate(const Validator& check) const {
 void ToggleSetter::Init(std::string title_txt, SceneObject* target, std::string stringCallback) {
   callback = {target, std::move(stringCallback)};
   title->text = std::move(title_txt);
-  onText->text = DBManager::GetUIText("ON");
-  offText->text = DBManager::GetUIText("OFF");
+  onText->text = UIText("ON");
+  offText->text = UIText("OFF");
 }
 
 void ToggleSetter::OnEnable() {

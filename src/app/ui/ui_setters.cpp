@@ -1,6 +1,6 @@
 #include "app/ui/ui_setters.h"
 
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -31,7 +31,7 @@ void SpritePaster::PasteSprite() { paste->sprite = copy->sprite; }
 
 void TextSetter::Describe(Type<TextSetter>& type) { type.Field("textID", &TextSetter::textID).Required(); }
 
-void TextSetter::OnStart() { Object().Require<Text>().text = DBManager::GetUIText(textID); }
+void TextSetter::OnStart() { Object().Require<Text>().text = UIText(textID); }
 
 void UI_ImageSubSetter::Describe(Type<UI_ImageSubSetter>& type) {
   type.Field("alphaHitTestMinimumThreshold", &UI_ImageSubSetter::alphaHitTestMinimumThreshold);
