@@ -3,6 +3,7 @@
 #include "app/load_manager.h"
 #include "app/load_scene_manager.h"
 #include "app/loading_fade_out_pop_setter.h"
+#include "app/prologue_pop_setter.h"
 #include "app/services/ads_notice_pop_setter.h"
 #include "app/services/ios_nochy_setter.h"
 #include "app/services/permission_notice_pop_setter.h"
@@ -13,6 +14,7 @@ namespace oona {
 
 void RegisterAppTypes(TypeRegistry& types) {
   types.Add<TitleSceneManager, LoadSceneManager, LoadingFadeOutPopSetter, LoadManager>();
+  types.Add<ProloguePopSetter, ProloguePager>();
   types.Add<AdsNoticePopSetter, PermissionNoticePopSetter, PushMsgPopSetter, iOSNochySetter>();
 }
 

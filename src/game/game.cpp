@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "app/app_types.h"
 #include "app/sound/sound_types.h"
 #include "app/ui/app_ui_types.h"
 #include "data/data_types.h"
@@ -15,6 +16,7 @@ void InstallGame(Engine& engine) {
   RegisterDataTypes(engine.GetResources().Types());
   RegisterSoundTypes(engine.GetResources().Types());
   RegisterAppUiTypes(engine.GetResources().Types());
+  RegisterAppTypes(engine.GetResources().Types());
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
 }
