@@ -11,7 +11,7 @@
 namespace oona {
 
 /// The default sound device. Clips are decoded as they play, on the device's own thread, so a long
-/// piece of music costs no more to start or to hold than a click. It must outlive its voices.
+/// piece of music costs no more to start or to hold than a click.
 class SdlAudio final : public AudioOutput {
  public:
   /// Without a device it warns and stays silent.
