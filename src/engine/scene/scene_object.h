@@ -14,6 +14,7 @@ namespace oona {
 
 class CanvasGroup;
 class Component;
+class Control;
 class Graphic;
 class Mask;
 
@@ -157,6 +158,7 @@ class SceneObject final : public Referable {
     Graphic* graphic = nullptr;
     CanvasGroup* group = nullptr;
     Mask* mask = nullptr;
+    Control* control = nullptr;
   } ui;
 
   // ---- Rectangle. World units are the logical screen's pixels, origin bottom left.

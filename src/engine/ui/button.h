@@ -10,9 +10,7 @@ class Button : public Control, public ClickHandler {
  public:
   static void Describe(Type<Button>& type);
 
-  /// The factor by which it is drawn smaller just now. The object's own scale is never touched, so
-  /// clips and code are free to use that, and the button does not shrink away from the finger.
-  float LookScale() const { return lookScale; }
+  float LookScale() const override { return lookScale; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

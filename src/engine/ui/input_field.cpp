@@ -14,6 +14,7 @@ constexpr int kBlinkSteps = Time::kStepsPerSecond / 2;
 
 void InputField::Describe(Type<InputField>& type) {
   type.Extends<Control>();
+  type.Field("label", &InputField::label).Required();
   type.Field("placeholder", &InputField::placeholder);
   type.Field("caret", &InputField::caret);
   type.Field("text", &InputField::text);
@@ -101,8 +102,19 @@ void InputField::Change(const std::u32string& characters) {
 }
 
 void InputField::Show() {
-  if (placeholder) placeholder->SetActive(text.empty() && !HasFocus());
-  if (caret) caret->SetActive(HasFocus() && (Time::Step() - lastEditStep) / kBlinkSteps % 2 == 0);
+  const std::u32string characters = DecodeUtf8(text);
+  const std::string tail = EncodeUtf8(characters.substr(CaretIndex()));
+  label->richText = false;
+  label->wrap = false;
+  // The label measures the tail before it is given the whole line.
+  label->text = tail;
+  const float tailWidth = tail.empty() ? 0 : label->PreferredSize().x;
+  label->text = EncodeUtf8(characters.substr(0, CaretIndex())) + composition + tail;
+
+  if (placeholder) placeholder->SetActive(label->text.empty() && !HasFocus());
+  if (!caret) return;
+  caret->SetActive(HasFocus() && (Time::Step() - lastEditStep) / kBlinkSteps % 2 == 0);
+  if (caret->IsActive()) caret->SetPosition(label->Object().ToWorld().Apply(label->EndPoint() - Vec2(tailWidth, 0)));
 }
 
 }  // namespace oona

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 
@@ -14,6 +15,10 @@ constexpr float kInvisible = 0.5F / 255;
 
 /// Counter-clockwise from `min`.
 std::array<Vec2, 4> CornersOf(Vec2 min, Vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+
+Color Tinted(Color color, Color tint) {
+  return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+}
 
 /// Takes off rounding errors, so that what was snapped to a pixel lands on it.
 Vec2 Tidied(Vec2 pixels) { return glm::round(pixels * 64.0F) / 64.0F; }
@@ -42,12 +47,11 @@ void Cut(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, const HalfP
 
 void Painter::PaintFrame(const SceneObject& top) {
   const Vec2 frame = graphics.BeginFrame();
-  worldToPixels = Affine::From({0, 0}, 0, frame / top.Size());
   toPixels = {};
   visible = {{0, 0}, frame};
   clip.clear();
   PushMask(visible);
-  PaintChildren(top, 1);
+  PaintChildren(top, {.worldToPixels = Affine::From({0, 0}, 0, frame / top.Size())});
   Flush();
   pictures.Evict();
   glyphs.Evict();
@@ -58,7 +62,7 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Draw(const Quad& quad, std::span<const HalfPlane> within) {
-  const Color color = quad.color.WithAlpha(Clamp01(quad.color.a) * alpha);
+  const Color color = Tinted(quad.color.WithAlpha(Clamp01(quad.color.a)), tint);
   if (color.a < kInvisible || quad.rect.Size().x <= 0 || quad.rect.Size().y <= 0 || !IsVisible(quad.rect)) return;
   if (quad.texture != batchTexture) Flush();
   batchTexture = quad.texture;
@@ -71,29 +75,39 @@ void Painter::Draw(const Quad& quad, std::span<const HalfPlane> within) {
   if (quad.hasSoftEdge && !IsUpright()) AddSoftEdge(corners, within);
 }
 
-void Painter::Paint(const SceneObject& object, float parentAlpha) {
-  if (!object.IsActive() || object.IsDoomed()) return;
-  const auto [graphic, group, mask] = object.ui;
-  alpha = parentAlpha * (group && group->IsEnabled() ? Clamp01(group->alpha) : 1);
-  toPixels = worldToPixels * object.ToWorld();
-  if (alpha < kInvisible || !toPixels.IsInvertible()) return;
-
-  if (graphic && graphic->IsEnabled() && graphic->color.a >= kInvisible) {
-    graphic->Guard([&] { object.ui.graphic->Paint(*this); });
+void Painter::Look::Add(const SceneObject& object) {
+  if (const CanvasGroup* group = object.ui.group; group && group->IsEnabled()) tint.a *= Clamp01(group->alpha);
+  const Control* control = object.ui.control;
+  if (!control || !control->IsEnabled()) return;
+  if (!control->interactable) tint = Tinted(tint, control->lockedTint);
+  if (const float scale = control->LookScale(); scale != 1) {
+    worldToPixels = worldToPixels * Affine::From(object.WorldBounds().Center() * (1 - scale), 0, Vec2(scale));
   }
-  if (!mask || !mask->IsEnabled()) return PaintChildren(object, alpha);
+}
+
+void Painter::Paint(const SceneObject& object, Look look) {
+  if (!object.IsActive() || object.IsDoomed()) return;
+  look.Add(object);
+  tint = look.tint;
+  toPixels = look.worldToPixels * object.ToWorld();
+  if (tint.a < kInvisible || !toPixels.IsInvertible()) return;
+
+  if (Graphic* graphic = object.ui.graphic; graphic && graphic->IsEnabled() && graphic->color.a >= kInvisible) {
+    graphic->Guard([&] { graphic->Paint(*this); });
+  }
+  if (const Mask* mask = object.ui.mask; !mask || !mask->IsEnabled()) return PaintChildren(object, look);
   if (!IsVisible(object.LocalRect())) return;
 
   const Rect outerVisible = visible;
   const size_t outerEdges = clip.size();
   PushMask(object.LocalRect());
-  PaintChildren(object, alpha);
+  PaintChildren(object, look);
   visible = outerVisible;
   clip.resize(outerEdges);
 }
 
-void Painter::PaintChildren(const SceneObject& object, float groupAlpha) {
-  for (const SceneObject* child : object.Children()) Paint(*child, groupAlpha);
+void Painter::PaintChildren(const SceneObject& object, const Look& look) {
+  for (const SceneObject* child : object.Children()) Paint(*child, look);
 }
 
 void Painter::PushMask(const Rect& rect) {

@@ -49,8 +49,17 @@ class Painter {
   void Draw(const Quad& quad, std::span<const HalfPlane> within = {});
 
  private:
-  void Paint(const SceneObject& object, float parentAlpha);
-  void PaintChildren(const SceneObject& object, float groupAlpha);
+  /// What an object passes down to its children.
+  struct Look {
+    Affine worldToPixels;
+    Color tint;
+
+    /// Takes in the fade of the object's canvas group, and how its control is pressed or locked.
+    void Add(const SceneObject& object);
+  };
+
+  void Paint(const SceneObject& object, Look look);
+  void PaintChildren(const SceneObject& object, const Look& look);
   void PushMask(const Rect& rect);
   bool IsUpright() const;
   void AddSoftEdge(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within);
@@ -61,9 +70,8 @@ class Painter {
   PictureCache pictures;
   GlyphCache glyphs;
 
-  Affine worldToPixels;
   Affine toPixels;
-  float alpha = 1;
+  Color tint;
   /// The screen's and the masks' edges and a box around what they leave, in pixels.
   std::vector<HalfPlane> clip;
   Rect visible;
