@@ -6,7 +6,7 @@
 namespace oona {
 
 /// Raises `onClick`, and gives way under the finger.
-class Button : public Control, public ClickHandler {
+class Button : public Control {
  public:
   static void Describe(Type<Button>& type);
 

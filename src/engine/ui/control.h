@@ -6,8 +6,8 @@
 namespace oona {
 
 /// What buttons, toggles, sliders and input fields share: they can be locked, and then look dimmed.
-/// A locked control still keeps presses from whatever lies behind it.
-class Control : public Component, public PressHandler {
+/// Locked or not, a control keeps its presses and clicks from the objects above it in the tree.
+class Control : public Component, public PressHandler, public ClickHandler {
  public:
   static void Describe(Type<Control>& type);
 
@@ -17,6 +17,8 @@ class Control : public Component, public PressHandler {
   /// The factor by which the object and its descendants are drawn smaller just now. Their own scale is
   /// never touched, so clips and code are free to use that, and nothing shrinks away from the finger.
   virtual float LookScale() const { return 1; }
+
+  void OnPointerClick(const PointerEvent& /*event*/) override {}
 
   bool interactable = true;
   /// Multiplies the colours of the object and its descendants while `interactable` is off.
