@@ -71,7 +71,7 @@ void Text::Describe(Type<Text>& type) {
   type.Field("outlineWidth", &Text::outlineWidth);
 }
 
-const TextLayout& Text::Layout() const { return shown.For(SpecFor(Object().Size(), minSize)); }
+const TextLayout& Text::Layout() const { return shown.For(SettingFor(Object().Size(), minSize)); }
 
 Vec2 Text::EndPoint() const {
   const TextLayout& layout = Layout();
@@ -82,8 +82,8 @@ Vec2 Text::EndPoint() const {
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {
-  const Vec2 whole = unbroken.For(SpecFor(Vec2(kAnyWidth), 0)).size;
-  return whole.x <= maxWidth ? whole : measured.For(SpecFor({maxWidth, kAnyWidth}, 0)).size;
+  const Vec2 whole = unbroken.For(SettingFor(Vec2(kAnyWidth), 0)).size;
+  return whole.x <= maxWidth ? whole : measured.For(SettingFor({maxWidth, kAnyWidth}, 0)).size;
 }
 
 void Text::Paint(Painter& painter) {
@@ -116,20 +116,20 @@ void Text::Paint(Painter& painter) {
   });
 }
 
-const TextLayout& Text::Memo::For(TextSpec wanted) {
-  if (layout.lines.empty() || wanted != spec) {
+const TextLayout& Text::Memo::For(TextSetting wanted) {
+  if (layout.lines.empty() || wanted != setting) {
     layout = TextLayout::Of(wanted);
-    spec = std::move(wanted);
+    setting = std::move(wanted);
   }
   return layout;
 }
 
-TextSpec Text::SpecFor(Vec2 box, float smallest) const {
-  TextSpec spec{text, size, smallest, lineSpacing, bold, richText, wrap, {}, box};
+TextSetting Text::SettingFor(Vec2 box, float smallest) const {
+  TextSetting setting{text, size, smallest, lineSpacing, bold, richText, wrap, {}, box};
   for (const Sprite sprite : sprites) {
-    spec.spriteAspects.push_back(sprite ? sprite.NativeSize().x / sprite.NativeSize().y : 0);
+    setting.spriteAspects.push_back(sprite ? sprite.NativeSize().x / sprite.NativeSize().y : 0);
   }
-  return spec;
+  return setting;
 }
 
 Vec2 Text::StartOf(const TextLayout& layout, const TextLayout::Line& line) const {

@@ -47,15 +47,15 @@ class Text final : public Graphic {
   float outlineWidth = 8;
 
  private:
-  /// A layout that is made again only when its spec has changed.
+  /// A layout that is made again only when its setting has changed.
   struct Memo {
-    const TextLayout& For(TextSpec wanted);
+    const TextLayout& For(TextSetting wanted);
 
-    TextSpec spec;
+    TextSetting setting;
     TextLayout layout;
   };
 
-  TextSpec SpecFor(Vec2 box, float smallest) const;
+  TextSetting SettingFor(Vec2 box, float smallest) const;
   /// The pen at the start of a line, in the object's own space.
   Vec2 StartOf(const TextLayout& layout, const TextLayout::Line& line) const;
 

@@ -28,26 +28,26 @@ std::optional<float> TakeTag(std::u32string_view& rest, std::u32string_view open
   return number;
 }
 
-std::vector<Item> ParseItems(const TextSpec& spec) {
+std::vector<Item> ParseItems(const TextSetting& setting) {
   constexpr std::u32string_view kEndOfSize = U"</size>";
-  const std::u32string characters = DecodeUtf8(spec.text);
+  const std::u32string characters = DecodeUtf8(setting.text);
   std::vector<Item> items;
-  float size = spec.size;
+  float size = setting.size;
   for (std::u32string_view rest = characters; !rest.empty();) {
-    if (spec.isRich) {
+    if (setting.isRich) {
       if (const auto newSize = TakeTag(rest, U"<size=")) {
         size = *newSize;
         continue;
       }
       if (rest.starts_with(kEndOfSize)) {
         rest.remove_prefix(kEndOfSize.size());
-        size = spec.size;
+        size = setting.size;
         continue;
       }
       if (const auto number = TakeTag(rest, U"<sprite=")) {
         const int sprite = static_cast<int>(*number);
-        if (sprite >= std::ssize(spec.spriteAspects)) continue;
-        const float width = TextLayout::kSpriteHeight * spec.spriteAspects[sprite] + 2 * TextLayout::kSpriteMargin;
+        if (sprite >= std::ssize(setting.spriteAspects)) continue;
+        const float width = TextLayout::kSpriteHeight * setting.spriteAspects[sprite] + 2 * TextLayout::kSpriteMargin;
         items.push_back({.sprite = sprite, .size = size, .advance = width * size});
         continue;
       }
@@ -57,7 +57,7 @@ std::vector<Item> ParseItems(const TextSpec& spec) {
     if (character == '\n') items.push_back({.character = character, .size = size});
     if (character < ' ') continue;
     items.push_back(
-        {.character = character, .size = size, .advance = Device().graphics.Advance(character, spec.isBold) * size});
+        {.character = character, .size = size, .advance = Device().graphics.Advance(character, setting.isBold) * size});
   }
   return items;
 }
@@ -65,17 +65,17 @@ std::vector<Item> ParseItems(const TextSpec& spec) {
 /// Fills lines greedily. A word is broken only when it is wider than a whole line.
 class LineBreaker {
  public:
-  LineBreaker(const TextSpec& spec, std::span<const Item> items, float scale) : spec(spec) {
+  LineBreaker(const TextSetting& setting, std::span<const Item> items, float scale) : setting(setting) {
     for (Item item : items) {
       item.size *= scale;
       item.advance *= scale;
       Add(item);
     }
-    EndLine(line.size(), spec.size * scale);
+    EndLine(line.size(), setting.size * scale);
   }
 
   bool Fits() const {
-    return !hasBrokenWord && layout.size.x <= spec.box.x + kSlack && layout.size.y <= spec.box.y + kSlack;
+    return !hasBrokenWord && layout.size.x <= setting.box.x + kSlack && layout.size.y <= setting.box.y + kSlack;
   }
 
   TextLayout layout;
@@ -83,7 +83,7 @@ class LineBreaker {
  private:
   void Add(const Item& item) {
     if (item.character == '\n') return EndLine(line.size(), item.size);
-    while (spec.wraps && item.character != ' ' && !line.empty() && width + item.advance > spec.box.x + kSlack) {
+    while (setting.wraps && item.character != ' ' && !line.empty() && width + item.advance > setting.box.x + kSlack) {
       hasBrokenWord |= wordStart == 0;
       EndLine(wordStart > 0 ? wordStart : line.size(), item.size);
     }
@@ -109,16 +109,16 @@ class LineBreaker {
     }
     if (count == 0) done.size = sizeIfEmpty;
 
-    const float middle = layout.lines.empty()
-                             ? done.size * kOuterLineHeight / 2
-                             : lastMiddle + (layout.lines.back().size + done.size) / 2 * kLineHeight * spec.lineSpacing;
+    const float middle = layout.lines.empty() ? done.size * kOuterLineHeight / 2
+                                              : lastMiddle + (layout.lines.back().size + done.size) / 2 * kLineHeight *
+                                                                 setting.lineSpacing;
     done.baseline = middle + done.size * TextLayout::kMiddle;
     layout.size = {std::max(layout.size.x, done.width), middle + done.size * kOuterLineHeight / 2};
     lastMiddle = middle;
     layout.lines.push_back(std::move(done));
   }
 
-  const TextSpec& spec;
+  const TextSetting& setting;
   std::vector<Item> line;
   float width = 0;
   size_t wordStart = 0;
@@ -128,12 +128,12 @@ class LineBreaker {
 
 }  // namespace
 
-TextLayout TextLayout::Of(const TextSpec& spec) {
+TextLayout TextLayout::Of(const TextSetting& setting) {
   constexpr float kShrinkStep = 2;
-  const std::vector<Item> items = ParseItems(spec);
-  const float smallest = spec.minSize > 0 ? spec.minSize : spec.size;
-  for (float size = spec.size;; size = std::max(size - kShrinkStep, smallest)) {
-    LineBreaker breaker(spec, items, size < spec.size ? size / spec.size : 1);
+  const std::vector<Item> items = ParseItems(setting);
+  const float smallest = setting.minSize > 0 ? setting.minSize : setting.size;
+  for (float size = setting.size;; size = std::max(size - kShrinkStep, smallest)) {
+    LineBreaker breaker(setting, items, size < setting.size ? size / setting.size : 1);
     if (size <= smallest || breaker.Fits()) return std::move(breaker.layout);
   }
 }

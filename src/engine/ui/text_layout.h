@@ -8,7 +8,7 @@
 namespace oona {
 
 /// Everything that decides where the characters of a text go.
-struct TextSpec {
+struct TextSetting {
   std::string text;
   float size = 0;
   float minSize = 0;
@@ -20,10 +20,10 @@ struct TextSpec {
   std::vector<float> spriteAspects;
   Vec2 box{0, 0};
 
-  friend bool operator==(const TextSpec&, const TextSpec&) = default;
+  friend bool operator==(const TextSetting&, const TextSetting&) = default;
 };
 
-/// A text broken into lines, shrunk as far as its box demands and its spec allows.
+/// A text broken into lines, shrunk as far as its box demands and its setting allows.
 struct TextLayout {
   /// In ems: an inline picture and the gap on each side; from the baseline to the middle of a Korean syllable.
   static constexpr float kSpriteHeight = 1.15F;
@@ -49,7 +49,7 @@ struct TextLayout {
     float baseline = 0;
   };
 
-  static TextLayout Of(const TextSpec& spec);
+  static TextLayout Of(const TextSetting& setting);
 
   /// At least one.
   std::vector<Line> lines;

@@ -11,6 +11,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/screen.h"
+#include "host/common/sdl_brush.h"
 #include "host/common/sdl_surface.h"
 
 namespace oona {
@@ -46,19 +47,10 @@ class SdlTexture final : public Texture {
   Vec2 size;
 };
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
-
-/// The software renderer reads past a texture for a triangle that lies wholly on its far edge.
-void KeepInsideTexture(std::span<SDL_Vertex> vertices, Vec2 textureSize) {
-  for (size_t first = 0; first < vertices.size(); first += 3) {
-    const auto triangle = vertices.subspan(first, 3);
-    for (const auto& [axis, length] :
-         {std::pair(&SDL_FPoint::x, textureSize.x), std::pair(&SDL_FPoint::y, textureSize.y)}) {
-      const auto isOnEdge = [axis = axis](const SDL_Vertex& vertex) { return vertex.tex_coord.*axis >= 1; };
-      if (!std::ranges::all_of(triangle, isOnEdge)) continue;
-      for (SDL_Vertex& vertex : triangle) vertex.tex_coord.*axis = 1 - 0.5F / length;
-    }
-  }
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -164,6 +156,7 @@ GlyphBitmap SdlGraphics::RasterizeGlyph(char32_t character, bool isBold, float p
 float SdlGraphics::Advance(char32_t character, bool isBold) { return FontFor(isBold).Advance(character); }
 
 Pixels SdlGraphics::BeginFrame() {
+  isSoftware = IsSoftware(renderer);
   Pixels output(0);
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
   const Rect viewport = Viewport(output / samplesPerPixel);
@@ -175,28 +168,21 @@ Pixels SdlGraphics::BeginFrame() {
 }
 
 std::unique_ptr<Texture> SdlGraphics::Upload(const Bitmap& bitmap) {
-  // Averaging the samples is filter enough.
-  auto texture = std::make_unique<SdlTexture>(renderer, bitmap.size,
-                                              samplesPerPixel > 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const Pixels size = bitmap.size + (isSoftware ? kSoftwareMargin : 0);
+  auto texture = std::make_unique<SdlTexture>(renderer, size, isSoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   texture->Write({0, 0}, bitmap);
   return texture;
 }
 
 void SdlGraphics::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
-  // The software renderer truncates, and must not fall short of a whole texel.
-  constexpr float kNudge = 1.0F / 256;
   const auto* own = static_cast<const SdlTexture*>(texture);
-  std::vector<SDL_Vertex> converted;
-  converted.reserve(vertices.size());
-  for (const auto& [position, texel, color] : vertices) {
-    const Vec2 place = (frameCorner + Vec2(position.x, -position.y)) * static_cast<float>(samplesPerPixel);
-    const Vec2 uv = own ? glm::clamp((texel + kNudge) / own->size, 0.0F, 1.0F) : Vec2(0);
-    converted.push_back(
-        {{place.x, place.y}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, {uv.x, uv.y}});
+  std::vector<Vertex> placed(vertices.begin(), vertices.end());
+  for (Vertex& vertex : placed) {
+    vertex.position = (frameCorner + vertex.position * Vec2(1, -1)) * static_cast<float>(samplesPerPixel);
   }
-  if (own) KeepInsideTexture(converted, own->size);
-  SDL_RenderGeometry(renderer, own ? own->handle.get() : nullptr, converted.data(), static_cast<int>(converted.size()),
-                     nullptr, 0);
+  const SdlBrush brush{renderer, own ? own->handle.get() : nullptr, own ? own->size : Vec2(1)};
+  if (isSoftware && own) return brush.DrawInSoftware(placed);
+  brush.Draw(placed);
 }
 
 SdlGraphics::Font& SdlGraphics::FontFor(bool isBold) {

@@ -1,0 +1,170 @@
+#include "engine/ui/painter.h"
+
+#include <fmt/core.h>
+
+#include <glm/common.hpp>
+#include <set>
+
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace oona {
+namespace {
+
+/// Four units to a pixel, on a white screen.
+class PainterTest : public EngineTest {
+ protected:
+  PainterTest() {
+    options.windowSize = {360, 640};
+    Relaunch();
+    WritePicture("Halves", "<path d='M0 0H100V100H0Z' fill='#F00'/><path d='M100 0H200V100H100Z' fill='#00F'/>");
+    WritePicture("Frame", "<path d='M0 0H200V100H0Z' fill='#F00'/><path d='M40 40H160V60H40Z' fill='#00F'/>");
+    WritePicture("Dot", "<circle cx='50' cy='50' r='40' fill='#FFF'/>");
+    Spawn("Image: {}");
+  }
+
+  void WritePicture(const std::string& name, const std::string& shapes) const {
+    WriteContent(name + ".svg", "<svg width=\"200\" height=\"100\">" + shapes + "</svg>");
+  }
+
+  /// The first letter of the colour at an offset from the middle of the screen; '?' for a blend.
+  static char ColorAt(const Bitmap& shot, Vec2 offset) {
+    const Rgba pixel = shot.At(static_cast<int>(180 + offset.x / 4), static_cast<int>(320 - offset.y / 4));
+    const auto is = [&](int r, int g, int b) {
+      return glm::distance(Vec3(pixel.r, pixel.g, pixel.b), Vec3(r, g, b)) < 8;
+    };
+    return is(255, 0, 0) ? 'r' : is(0, 0, 255) ? 'b' : is(255, 255, 255) ? 'w' : is(191, 191, 191) ? 'g' : '?';
+  }
+
+  static size_t TextureBytes() { return Engine::Get().GetPainter().Pictures().Bytes(); }
+};
+
+TEST_F(PainterTest, DrawsWhatTheTemplateSays) {
+  struct Case {
+    const char* yaml;
+    std::vector<Vec2> points;
+    const char* colors;
+  };
+  const std::vector<Vec2> quarters{{150, 60}, {150, -60}, {-150, -60}, {-150, 60}};
+  const std::vector<Case> cases{
+      {"Image: {sprite: Halves}", {{-198, 98}, {-2, 0}, {2, 0}, {198, -98}, {2, 102}, {202, 0}}, "rrbbww"},
+      {"Image: {sprite: Halves, fit: stretch}", {{-198, 198}, {198, -198}, {2, 202}}, "rbw"},
+      {"Image: {sprite: Halves, fit: cover}", {{-198, 198}, {198, -198}, {202, 0}}, "rbw"},
+      {"Image: {sprite: Halves}, scale: [-1, 1]", quarters, "rrbb"},
+      {"Image: {sprite: Halves}, rotation: 90", {{50, 150}, {50, -150}, {-50, 150}, {150, 0}}, "brbw"},
+      {"Image: {sprite: Frame, border: 40}", {{-162, 0}, {-158, 0}, {0, 162}, {0, 158}, {198, -198}}, "rbrbr"},
+      {"Image: {sprite: Halves, fillAmount: 0.25}", {{-102, 0}, {-98, 0}}, "rw"},
+      {"Image: {sprite: Halves, fillAmount: 0.5, fillOrigin: right}", quarters, "bbww"},
+      {"Image: {sprite: Halves, fillAmount: 0.5, fillMethod: vertical}", quarters, "wbrw"},
+      {"Image: {sprite: Halves, fillAmount: 0.75, fillMethod: radial}", quarters, "bbrw"},
+      {"Image: {sprite: Halves, fillAmount: 0.25, fillMethod: radial, fillOrigin: left, fillClockwise: false}",
+       quarters, "wwrw"},
+      {"Image: {sprite: Halves}, children: [{Image: {}}]", quarters, "wwww"},
+      {"Image: {sprite: Halves, enabled: false}, children: [{active: false, Image: {color: ink}}]", quarters, "wwww"},
+      {"CanvasGroup: {alpha: 0.5}, children: [{CanvasGroup: {alpha: 0.5}, Image: {color: black}}]", quarters, "gggg"},
+      {"Mask: {}, children: [{size: 900, Image: {sprite: Halves}}]", {{198, 0}, {202, 0}, {-2, 202}}, "bww"},
+      {"Mask: {}, rotation: 45, children: [{size: 2000, Image: {sprite: Halves}}]", {{250, 0}, {190, 190}}, "bw"},
+  };
+  for (const Case& test : cases) {
+    SceneObject& object = Spawn(fmt::format("{{size: 400, {}}}", test.yaml));
+    const Bitmap shot = host->Capture();
+    std::string colors;
+    for (const Vec2 point : test.points) colors += ColorAt(shot, point);
+    EXPECT_EQ(colors, test.colors) << test.yaml;
+    // Doomed, so the next case must not show it.
+    object.Destroy();
+  }
+}
+
+TEST_F(PainterTest, ABorderShrinksIntoASmallRectangle) {
+  Spawn("{size: [400, 64], Image: {sprite: Halves, border: [120, 40, 40, 40]}}");
+  const Bitmap shot = host->Capture();
+  EXPECT_EQ(ColorAt(shot, {-122, 2}), 'r');
+  EXPECT_EQ(ColorAt(shot, {-118, 2}), 'b');
+  EXPECT_EQ(ColorAt(shot, {0, 34}), 'w');
+}
+
+TEST_F(PainterTest, WhiteOnWhiteLeavesNoFringe) {
+  Spawn(
+      "{size: [333, 500], rotation: 20, Image: {sprite: Dot, fit: stretch}, children: [{Text: {text: 고양이, color: "
+      "white}}]}");
+  const Bitmap shot = host->Capture();
+  EXPECT_GE(std::ranges::min(shot.pixels, {}, &Rgba::r).r, 250);
+}
+
+TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
+  SceneObject& object = Spawn("{size: 200, Image: {sprite: Halves}}");
+  const auto play = [&](int steps) {
+    Step(steps);
+    return host->Capture();
+  };
+  std::set<size_t> totals;
+  for (int i = 0; i <= 20; ++i) {
+    object.SetScale(Vec2(1 + static_cast<float>(i) / 20));
+    play(1);
+    totals.insert(TextureBytes());
+  }
+  EXPECT_LE(totals.size(), 4);
+
+  play(8);
+  const Bitmap shot = play(8);
+  EXPECT_EQ(ColorAt(shot, {-2, 0}), 'r');
+  EXPECT_EQ(ColorAt(shot, {2, 0}), 'b');
+  play(600);
+  EXPECT_EQ(TextureBytes(), 100 * 50 * sizeof(Rgba));
+}
+
+TEST_F(PainterTest, WhatCannotBeSeenIsNotRasterisedAndWhatIsHugeIsBounded) {
+  Spawn("{size: 400, Image: {sprite: Halves, color: clear}}");
+  SceneObject& distant = Spawn("{size: 400, at: [0, 3000], Image: {sprite: Halves}}");
+  host->Capture();
+  EXPECT_EQ(TextureBytes(), 0);
+
+  distant.SetScale(Vec2(500));
+  EXPECT_EQ(ColorAt(host->Capture(), {400, 0}), 'b');
+  EXPECT_LE(TextureBytes(), 20'000'000);
+  distant.SetRotation(180);
+  EXPECT_EQ(ColorAt(host->Capture(), {400, 0}), 'r');
+}
+
+TEST_F(PainterTest, TheAlphaThresholdFollowsThePictureAsItIsShown) {
+  SceneObject& object = Spawn("{size: 400, scale: [-1, 1], Image: {sprite: Dot, alphaHitThreshold: 0.5}}");
+  auto& image = object.Require<Image>();
+  const auto hits = [&](Vec2 offset) { return image.IsHitAt(object.Position() + offset); };
+  EXPECT_TRUE(hits({100, 0}));
+  EXPECT_FALSE(hits({-100, 0}));
+  EXPECT_FALSE(hits({100, 150}));
+  image.border = {.left = 100};
+  EXPECT_TRUE(hits({150, 0}));
+  EXPECT_FALSE(hits({80, 0}));
+}
+
+TEST_F(PainterTest, TextSitsWhereItIsAligned) {
+  const auto inkOf = [&](std::string_view fields) {
+    SceneObject& label =
+        Spawn(fmt::format("{{size: [1200, 400], Text: {{text: 우나의 퍼즐, size: 120, {}}}}}", fields));
+    const Bitmap shot = host->Capture();
+    label.Destroy();
+    Rect ink{Vec2(1e4F), Vec2(-1e4F)};
+    for (int y = 0; y < shot.size.y; ++y) {
+      for (int x = 0; x < shot.size.x; ++x) {
+        const Vec2 at = Vec2(x - 180, 319 - y) * 4.0F;
+        if (shot.At(x, y).g < 200) ink = {glm::min(ink.min, at), glm::max(ink.max, at + 4.0F)};
+      }
+    }
+    return ink;
+  };
+  const Rect centred = inkOf("");
+  EXPECT_LE(glm::length(centred.Center()), 6);
+  const Rect topLeft = inkOf("align: top-left");
+  EXPECT_NEAR(topLeft.min.x, -595, 8);
+  EXPECT_NEAR(topLeft.max.y, 185, 12);
+  EXPECT_NEAR(inkOf("outline: black, outlineWidth: 12").Size().y, centred.Size().y + 24, 4);
+}
+
+TEST_F(PainterTest, AnObjectShowsOneGraphic) {
+  EXPECT_THAT(LoadError("{Image: {}, Text: {}}"), ::testing::HasSubstr("one Image or Text"));
+}
+
+}  // namespace
+}  // namespace oona
