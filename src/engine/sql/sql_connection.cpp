@@ -39,8 +39,7 @@ int RunStatement(sqlite3_stmt* statement, SqlParameters parameters, const SqlRow
 }  // namespace
 
 SqlConnection::SqlConnection(const std::string& path, Mode mode) {
-  int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  if (mode == Mode::Create) flags |= SQLITE_OPEN_CREATE;
+  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (path.empty() || sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(std::exchange(handle, nullptr));
   }

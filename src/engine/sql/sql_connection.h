@@ -28,7 +28,7 @@ struct SqlResult {
 /// An open SQLite file. It reports failures and logs none.
 class SqlConnection {
  public:
-  enum class Mode { ReadOnly, ReadWrite, Create };
+  enum class Mode { ReadOnly, ReadWrite };
 
   /// If the file cannot be opened, every statement fails.
   SqlConnection(const std::string& path, Mode mode);
