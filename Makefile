@@ -1,10 +1,10 @@
-# make run | build | test | format.  PRESET=sanitize builds with AddressSanitizer and UBSan.
+# make run | build | test | format | tidy.  PRESET=sanitize builds with AddressSanitizer and UBSan.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test setup format check-format
+.PHONY: run build test setup format check-format tidy
 
 run: build
 	$(BUILD)/bin/oona
@@ -24,3 +24,9 @@ format:
 
 check-format:
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# FILES is a pattern that narrows it down: make tidy FILES=src/host
+FILES ?= .
+tidy: build
+	@tools/setup.sh clang-tidy
+	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) -extra-arg=-Wno-unknown-warning-option '$(FILES)'

@@ -34,6 +34,7 @@ class Scenes {
   void Load(std::string_view scene) { LoadAsync(IndexOf(scene)); }
   /// The same, with a handle through which the caller can watch the load and hold it back.
   std::shared_ptr<SceneLoad> LoadAsync(int index);
+  bool IsLoading() const { return pending != nullptr; }
 
   /// Carries the pending load as far as it may go.
   void Advance();

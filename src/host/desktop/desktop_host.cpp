@@ -1,0 +1,113 @@
+#include "host/desktop/desktop_host.h"
+
+#include <thread>
+
+#include "engine/resources/resources.h"
+#include "host/desktop/step_pacer.h"
+
+namespace oona {
+
+DesktopHost::DesktopHost(Window& window, const EngineOptions& options)
+    : window(window),
+      analytics(options.dataFolder + "/analytics.jsonl"),
+      engine({.clock = clock,
+              .motion = motion,
+              .system = system,
+              .ads = ads,
+              .analytics = analytics,
+              .notifier = notifier,
+              .audio = audio,
+              .microphone = microphone,
+              .graphics = graphics},
+             options) {
+  if (const auto icon = Resources::Get().FindFile(Window::kIconFile)) window.SetIcon(*icon);
+}
+
+void DesktopHost::Run() {
+  using Clock = std::chrono::steady_clock;
+  StepPacer pacer;
+  Clock::time_point last = Clock::now();
+  while (!engine.IsQuitRequested()) {
+    HandleEvents();
+    SleepWhileMinimised();
+    const Clock::time_point now = Clock::now();
+    const int steps = pacer.StepsDue(now - std::exchange(last, now));
+    for (int i = 0; i < steps && !engine.IsQuitRequested(); ++i) Step();
+    if (steps > 0) {
+      Draw();
+    } else {
+      std::this_thread::sleep_for(pacer.UntilNextStep());
+    }
+  }
+  engine.Quit();
+}
+
+void DesktopHost::SleepWhileMinimised() {
+  constexpr int kMillisecondsBetweenLooks = 1000;
+  while (engine.IsPaused() && !engine.IsQuitRequested()) {
+    SDL_WaitEventTimeout(nullptr, kMillisecondsBetweenLooks);
+    HandleEvents();
+    if (engine.IsPaused()) notifier.ShowDue();
+  }
+}
+
+void DesktopHost::Step() {
+  const Keyboard::StandIns standIns = keyboard.Poll();
+  if (keyHelp.IsOpen()) return;
+  motion.Advance(standIns.tilt, standIns.shakes);
+  microphone.SetBlowing(standIns.blows);
+  pointers.Advance();
+  engine.Step();
+  ads.Advance();
+  Keyboard::FollowFocus(window);
+}
+
+void DesktopHost::Draw() {
+  engine.Draw();
+  window.Present();
+}
+
+void DesktopHost::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    // SDL reports SIGTERM and SIGINT as it does the closing of the window.
+    if (event.type == SDL_QUIT) engine.RequestQuit();
+    if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window);
+    if (HandleOverlays(event)) continue;
+    pointers.Handle(event);
+    keyboard.Handle(event);
+  }
+}
+
+void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return engine.SetWindowSize(window.PixelSize());
+    case SDL_WINDOWEVENT_MINIMIZED:
+      pointers.Cancel();
+      return engine.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return engine.SetPaused(false);
+    default:
+      return;
+  }
+}
+
+bool DesktopHost::HandleOverlays(const SDL_Event& event) {
+  const SDL_Keycode key = event.type == SDL_KEYDOWN && !event.key.repeat ? event.key.keysym.sym : SDLK_UNKNOWN;
+  if (keyHelp.IsOpen()) {
+    if (key != SDLK_UNKNOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) keyHelp.Close();
+    return event.type != SDL_KEYUP && event.type != SDL_MOUSEMOTION;
+  }
+  if (key == SDLK_F1) {
+    pointers.Cancel();
+    return keyHelp.Open();
+  }
+  if (key == SDLK_ESCAPE && ads.IsShowing()) {
+    ads.Close();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace oona

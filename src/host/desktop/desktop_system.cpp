@@ -1,0 +1,27 @@
+#include "host/desktop/desktop_system.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+
+namespace oona {
+
+DesktopSystem::DesktopSystem() {
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
+  motor.reset(SDL_HapticOpen(0));
+  if (motor && SDL_HapticRumbleInit(motor.get()) != 0) motor.reset();
+}
+
+void DesktopSystem::Vibrate() {
+  constexpr float kStrength = 0.7F;
+  constexpr int kMilliseconds = 300;
+  if (motor) SDL_HapticRumblePlay(motor.get(), kStrength, kMilliseconds);
+}
+
+void DesktopSystem::OpenLink(std::string_view url) {
+  // xdg-open would as gladly open a local file, or take an option.
+  if (!url.starts_with("https://") && !url.starts_with("http://")) return Log::Warning("\"{}\" is no web link", url);
+  launcher.Launch({"xdg-open", std::string(url)});
+}
+
+}  // namespace oona
