@@ -8,6 +8,8 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "meta/map/map_types.h"
+#include "meta/menus/menu_types.h"
 
 namespace oona {
 
@@ -17,6 +19,8 @@ void InstallGame(Engine& engine) {
   RegisterSoundTypes(engine.GetResources().Types());
   RegisterAppUiTypes(engine.GetResources().Types());
   RegisterAppTypes(engine.GetResources().Types());
+  RegisterMapTypes(engine.GetResources().Types());
+  RegisterMenuTypes(engine.GetResources().Types());
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
 }

@@ -17,6 +17,7 @@ from ._shapes import (INK, PINK, WHITE, YELLOW, box, document, dot, faint, fill,
 EDGE = WIDTH // 2 + 40
 OVERLAP = 8  # of neighbouring tiles, so that no seam shows at any scale
 HILL = 520
+MOTIONS = {"Sway": "Sway", "Breathe": "Breathe", "Hop": "Map/Skip", "Fly": "Map/Roam", "Swim": "Map/Swim"}
 
 scenery = functools.cache(Scenery)
 
@@ -140,7 +141,7 @@ def prop_object(prop):
         "Image": {"sprite": prop.sprite, "raycastTarget": False},
     }
     if prop.motion:
-        entry["Animator"] = {"Idle": {"use": f"Clips/Map/{prop.motion}"}}
+        entry["Animator"] = {"Idle": {"use": f"Clips/{MOTIONS[prop.motion]}"}}
     return entry
 
 
