@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/resources/node.h"
@@ -8,8 +9,10 @@ namespace oona {
 
 class Resources;
 
-/// In a template, capitalised keys are components and the others belong to the object.
-inline bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+/// In a template, keys with a capital letter are components and the others belong to the object.
+inline bool IsComponentKey(std::string_view key) {
+  return std::ranges::any_of(key, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+}
 
 /// An object's entry with every `use` and `change` in it carried out.
 Node ExpandTemplate(const Node& object, Resources& resources);
