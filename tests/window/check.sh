@@ -5,7 +5,8 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+game=
+trap 'kill -KILL $game 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/xdg
 cd "$work"
@@ -46,6 +47,7 @@ stop() {
   kill -TERM "$game"
   eventually "SIGTERM did not end the game" has_ended
   wait "$game" || fail "the game ended with status $?"
+  game=
   ! grep -q 'oona: error' game.log || fail "the game logged an error"
 }
 

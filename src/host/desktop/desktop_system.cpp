@@ -2,9 +2,18 @@
 
 #include <SDL.h>
 
+#include <ctime>
+
 #include "engine/core/log.h"
 
 namespace oona {
+
+DateTime LocalClock::Now() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
 
 DesktopSystem::DesktopSystem() {
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;

@@ -12,7 +12,7 @@ namespace oona {
 
 class LocalClock final : public WallClock {
  public:
-  DateTime Now() const override { return DateTime::Now(); }
+  DateTime Now() const override;
 };
 
 /// A desktop grants every permission, and has no settings screen for the game.
