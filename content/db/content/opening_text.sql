@@ -10,4 +10,5 @@ INSERT INTO UIText_Kr (ID, Text) VALUES
 -- Notices and the loading screen.
 INSERT INTO UIText_Kr (ID, Text) VALUES
   ('NoticeTitle', '알려 드려요'),
+  ('PushSettingsTitle', '알림 설정'),
   ('OnTheWay', '사뿐사뿐 가는 중...');

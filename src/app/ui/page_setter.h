@@ -53,6 +53,8 @@ class PagingAction final : public Component {
     pageSetter->SetCallback(target, std::move(stringCallback));
   }
   bool IsPaging() const { return pageSetter->IsPaging(); }
+  /// Moves nothing: the gesture drives the pager itself.
+  static void Paging(Direction /*direction*/) {}
 
  private:
   Ref<PageSetter> pageSetter;
