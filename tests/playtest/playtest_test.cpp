@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "data/box_manager.h"
+#include "data/global.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/scene/screen.h"
@@ -113,6 +115,21 @@ TEST_F(PlaytestTool, TheWallClockRunsOnThroughPausesAndRestarts) {
   EXPECT_EQ(Time::Step(), 0);
   EXPECT_EQ(DateTime::Now().ToString(), "2026-01-05 10:01:02");
   EXPECT_EQ(Screen::Size(), Vec2(1920, 2560));
+}
+
+TEST_F(PlayTest, GameEntersAStageFromTheTitleAndFromAnotherStage) {
+  scratch.Write("content/Scenes/GameScene.yaml", "name: Stage");
+  for (const int game : {7, 8}) {
+    scratch.Write(fmt::format("content/Prefabs/Game/Game{}.yaml", game), "name: Puzzle");
+    Game();
+    const Ref<SceneObject> lastStage = SceneObject::Find("Stage");
+    Play("game {}", game);
+    EXPECT_FALSE(lastStage);
+    EXPECT_EQ(Global::currentGameID, game);
+    EXPECT_EQ(Global::currentStageData.value().GameID, game);
+    EXPECT_EQ(BoxManager::Instance().GetStages(1).value().GameID, game);
+    Play("wait 3\n expect scene Game");
+  }
 }
 
 }  // namespace
