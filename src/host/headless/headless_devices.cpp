@@ -57,6 +57,7 @@ std::shared_ptr<RewardedAd> HeadlessAds::Load(const AdRequest& request, std::fun
 }
 
 void HeadlessAnalytics::CheckDependencies(std::function<void(std::string)> continuation) {
+  if (takeOverCheck) return takeOverCheck(std::move(continuation));
   Engine::Get().Post([this, continuation = std::move(continuation)] { continuation(status); });
 }
 

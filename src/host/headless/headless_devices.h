@@ -70,6 +70,8 @@ class HeadlessAnalytics final : public AnalyticsClient {
   void SetUserProperty(std::string_view name, std::string_view value) override;
 
   std::string status{kAvailable};
+  /// When set, it is handed each check's continuation, to call when and where it likes.
+  std::function<void(std::function<void(std::string)>)> takeOverCheck;
 
  private:
   Journal& journal;
