@@ -1,7 +1,7 @@
 #include "app/services/ads_notice_pop_setter.h"
 
 #include "app/utility.h"
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "engine/ui/text.h"
 
 namespace oona {
@@ -15,6 +15,6 @@ SceneObject& AdsNoticePopSetter::Open(const std::string& text_id) {
       .Object();
 }
 
-void AdsNoticePopSetter::Init(const std::string& text_id) { comment->text = DBManager::Instance().GetUIText(text_id); }
+void AdsNoticePopSetter::Init(const std::string& text_id) { comment->text = UIText(text_id); }
 
 }  // namespace oona

@@ -1,7 +1,7 @@
 #include "app/services/permission_notice_pop_setter.h"
 
 #include "app/sound/sound_manager.h"
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 
@@ -17,10 +17,9 @@ void PermissionNoticePopSetter::Describe(Type<PermissionNoticePopSetter>& type) 
 
 void PermissionNoticePopSetter::Init(const std::string& text_id, SceneObject* target, std::string stringCallback) {
   SetCallback(target, std::move(stringCallback));
-  DBManager& db = DBManager::Instance();
-  comment->text = db.GetUIText(text_id);
-  goSettingBtn->text = db.GetUIText("OpenAppSetting");
-  quitBtn->text = db.GetUIText("Quit");
+  comment->text = UIText(text_id);
+  goSettingBtn->text = UIText("OpenAppSetting");
+  quitBtn->text = UIText("Quit");
 }
 
 void PermissionNoticePopSetter::ClickedBtnOpenAppSetting() {

@@ -4,7 +4,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/ui/toggle_setter.h"
 #include "data/box_manager.h"
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "engine/ui/text.h"
 
 namespace oona {
@@ -29,13 +29,13 @@ void PushMsgPopSetter::Describe(Type<PushMsgPopSetter>& type) {
 
 void PushMsgPopSetter::Init() {
   const auto setUp = [this](ToggleSetter& toggle, const char* textKey, const char* method, float setting) {
-    toggle.Init(DBManager::Instance().GetUIText(textKey), &Object(), method);
+    toggle.Init(UIText(textKey), &Object(), method);
     toggle.SetToggle(setting == 1);
   };
   setUp(*pushOn, "PushMsg", "CallbackPush", Global::pushVal);
   setUp(*adsPush, "AdsPush", "CallbackAdsPush", Global::pushAdsVal);
   setUp(*nightPush, "NightPush", "CallbackNightPush", Global::pushNightVal);
-  closeTxt->text = DBManager::Instance().GetUIText("Close");
+  closeTxt->text = UIText("Close");
   PlaySfx(SoundCode::SFX_4);
 }
 

@@ -3,7 +3,7 @@
 #include "app/services/firebase_manager.h"
 #include "app/sound/sound_manager.h"
 #include "data/box_manager.h"
-#include "data/db_manager.h"
+#include "data/content_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -22,8 +22,8 @@ void OfferPopup::Describe(Type<OfferPopup>& type) {
 void OfferPopup::Init(int stage_id) {
   const Terms terms = GetTerms();
   targetStage = stage_id;
-  comment->text = DBManager::Instance().GetUIText(terms.textKey);
-  adsFree->text = DBManager::Instance().GetUIText("AdsFree");
+  comment->text = UIText(terms.textKey);
+  adsFree->text = UIText("AdsFree");
   useCatfood->text = fmt::format("<sprite=0>{}", terms.price);
   SetAvailable(*btnUseCatfood, *useCatfood, BoxManager::Instance().GetHavings(HaveID::Catfood) + terms.price >= 0);
   PlaySfx(SoundCode::SFX_4);
