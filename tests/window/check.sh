@@ -78,6 +78,7 @@ export DISPLAY
 start env SDL_AUDIODRIVER=none "$program"
 eventually "no save was made" test -s xdg/oona/save.db
 refuses "already running" "$program"
+eventually "start-up did not finish" test -s xdg/oona/analytics.jsonl
 stop
 [[ $(grep -c warning game.log) == 1 ]] || fail "the lack of sound was not told exactly once"
 
