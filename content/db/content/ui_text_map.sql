@@ -1,6 +1,6 @@
 -- Texts that the map's popup templates name themselves.
 INSERT INTO UIText_Kr (ID, Text) VALUES
-  ('BlockedStageTitle', '길이 막혔어요'),
+  ('BlockedStageTitle', '통행 금지!'),
   ('ReviewTitle', '잠깐만요!'),
   ('GiftEventTitle', '깜짝 선물'),
   ('QuitTitle', '벌써 가요?'),

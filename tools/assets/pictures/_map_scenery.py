@@ -2,17 +2,18 @@
 
 import math
 import random
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
-from ._map_table import BORDERS, LANDS, NODES, ROAD, SIDE_PATH, WIDTH, road_x
+from ._map_table import BORDERS, COMING_SOON, HEIGHT, LANDS, NODES, ROAD, SIDE_PATH, WIDTH, road_x
 
 POND = (270, 130)
+UNDER_CLOUDS = 500  # of the map's top end
 # Height over width, for pictures that are not square.
 ASPECTS = {
     "Furniture/Tree": 1080 / 780, "Furniture/Pine": 920 / 560, "Furniture/Bush": 280 / 540,
     "Furniture/Bench": 400 / 760, "Furniture/Fence": 0.5, "Furniture/Rock": 210 / 360,
     "Furniture/StreetLamp": 1100 / 260, "Map/Pyramid": 0.7, "Map/Peak": 0.8, "Map/Igloo": 0.65,
-    "Map/SnowPine": 1.5, "Map/NightCloud": 0.5,
+    "Map/SnowPine": 1.5, "Map/NightCloud": 0.5, "Map/Palace": 640 / 720,
 }
 
 
@@ -46,7 +47,9 @@ def shore(index, side, y):
 
 class Scenery:
     def __init__(self):
-        self.props, self.ponds = [], []
+        x, y = NODES[COMING_SOON]
+        self.props = [replace(Prop.parse("Map/Palace 720"), x=x + 120, y=y + 230, has_shadow=False)]
+        self.ponds = []
         self._dice = random.Random(7)
         for index, land in enumerate(LANDS):
             self._fill(index, land)
@@ -60,7 +63,7 @@ class Scenery:
         for entry in land.landmarks + land.life:
             self._scatter(index, entry, reach=640, tries=400)
         for entry in land.plants * 6:
-            self._scatter(index, entry, reach=WIDTH / 2 - 40, tries=25)
+            self._scatter(index, entry, reach=WIDTH / 2 - 40, tries=80)
 
     def _bends(self, index):
         """The hollows that the road's bends leave free: their side and y."""
@@ -79,16 +82,15 @@ class Scenery:
             self._float(entry, side * (shore(index, side, y) + 170), y)
 
     def _float(self, entry, x, y):
-        prop = Prop.parse(f"{entry} Swim")
-        prop.x, prop.y, prop.has_shadow = round(x), y, False
-        self.props.append(prop)
+        self.props.append(replace(Prop.parse(f"{entry} Swim"), x=round(x), y=y, has_shadow=False))
 
     def _scatter(self, index, entry, reach, tries):
         prop = Prop.parse(entry)
         prop.has_shadow = prop.motion != "Fly" and LANDS[index].speck != "stars"
+        top = min(BORDERS[index + 1], HEIGHT - UNDER_CLOUDS)
         for _ in range(tries):
             prop.x = round(self._dice.uniform(-reach, reach))
-            prop.y = round(self._dice.uniform(BORDERS[index] + 170, BORDERS[index + 1] - 130 - prop.height / 2))
+            prop.y = round(self._dice.uniform(BORDERS[index] + 170, top - 130 - prop.height / 2))
             if self._has_room(index, prop):
                 self.props.append(prop)
                 return
@@ -98,7 +100,7 @@ class Scenery:
         if LANDS[index].coast and abs(prop.x) + prop.width * 0.3 + 50 > shore(index, side, prop.y):
             return False
         return not (
-            any(prop.meets(other.x, other.y + other.height / 2, other.width / 2, other.height / 2) for other in self.props)
+            any(prop.meets(other.x, other.y + other.height * 0.4, other.width * 0.45, other.height * 0.4) for other in self.props)
             or any(prop.meets(x, y, POND[0] + 20, POND[1] + 20) for _, x, y in self.ponds)
             or any(prop.meets(x, y + 90, 130, 190) for x, y in NODES.values())
             or any(prop.meets(x, y, 90, 80) for x, y in ROAD[::2] + SIDE_PATH)

@@ -98,6 +98,20 @@ def snow_pine():
     return document(200, 300, box(86, 240, 28, 60, 6, BROWN), *tiers)
 
 
+def palace():
+    wall, roof = "#F1EAFF", CORAL
+
+    def tower(x, width, top):
+        return (box(x - width / 2, top, width, 560 - top, 10, wall) + box(x + width / 4, top, width / 4, 560 - top, 10, shade(wall, 0.1))
+                + soft(f"M{x - width * 0.6:g} {top}L{x} {top - width * 0.9:g}L{x + width * 0.6:g} {top}z", roof, 16)
+                + box(x - 17, top + 36, 34, 56, 17, YELLOW))
+
+    return document(
+        720, 640, tower(360, 170, 220), star(360, 44, 36), box(170, 370, 380, 190, 0, shade(wall, 0.06)), tower(160, 120, 310),
+        tower(560, 120, 310), fill("M300 560v-80a60 60 0 0 1 120 0v80z", YELLOW),
+        *(puff(x, y, 1.1, colour) for x, y, colour in ((150, 560, "#C9C2F5"), (570, 560, "#C9C2F5"), (360, 574, "#E4DFFF"))))
+
+
 def puff(x, y, scale, colour):
     return place(box(-130, -10, 260, 70, 35, colour), dot(-45, -10, 56, colour), dot(38, -2, 46, colour), by=(x, y), scale=scale)
 
@@ -109,7 +123,8 @@ def cloud_layer(height, drawing):
 
 def bank(seed, colour):
     dice = random.Random(seed)
-    return cloud_layer(260, "".join(dot(x, 130 + dice.randint(-22, 22), dice.randint(78, 104), colour) for x in range(0, CLOUD_WRAP, 120)))
+    return cloud_layer(260, "".join(oval(x, 130 + dice.randint(-16, 16), radius * 1.35, radius, colour)
+                                    for x, radius in ((x, dice.randint(54, 82)) for x in range(0, CLOUD_WRAP, 128))))
 
 
 def pictures():
@@ -130,6 +145,7 @@ def pictures():
         "Pyramid": pyramid(),
         "Peak": peak(),
         "Igloo": igloo(),
+        "Palace": palace(),
         "SnowPine": snow_pine(),
         "NightCloud": document(300, 150, puff(150, 80, 1.1, "#7676BE")),
         "BackClouds": bank(1, "#DDF1FC"),
