@@ -73,6 +73,8 @@ class MainSceneManager final : public Component {
   void ClickedSetting();
 
   SceneObject* FindNode(int stage) const;
+  /// Won or skipped.
+  static bool IsPassed(int stage);
 
   void EnterStage(const Stages& row);
   void EnterWithTypedGame(const Stages& row) const;

@@ -47,7 +47,8 @@ void MainSceneManager::StartedGame() {
 }
 
 void MainSceneManager::NextOonaAction() {
-  if (!std::exchange(Global::isNextMove, false)) {
+  // Clearing a stage that was skipped earlier sets the flag too, while Oona's own stage is still to be passed.
+  if (!std::exchange(Global::isNextMove, false) || !IsPassed(Global::currentStageID)) {
     Global::currentStageID = StageAtFront(0);
     return SetOonaPosition(Global::currentStageID);
   }

@@ -14,12 +14,6 @@
 namespace oona {
 namespace {
 
-bool IsReached(const Stages& row) {
-  if (row.StageID < 2) return true;
-  const auto parent = BoxManager::Instance().GetStages(row.Parent);
-  return parent && parent->Win != 0;
-}
-
 void Bind(int game, int stage) {
   auto& box = BoxManager::Instance();
   SaveTransaction transaction;
@@ -49,6 +43,11 @@ void HandOver(int game, int stage) {
 
 }  // namespace
 
+bool MainSceneManager::IsPassed(int stage) {
+  const auto row = BoxManager::Instance().GetStages(stage);
+  return row && row->Win != 0;
+}
+
 void MainSceneManager::ClickedStageAction(int stage) {
   // Two fingers can lift off two stages in the same step.
   if (IsScreenBlocked()) return;
@@ -56,7 +55,7 @@ void MainSceneManager::ClickedStageAction(int stage) {
   const auto row = BoxManager::Instance().GetStages(stage);
   if (row && !inputStage->text.empty() && inputStage->text != "0") return EnterWithTypedGame(*row);
   if (!row || row->Usable != 1) return AnnounceIfComingSoon(stage);
-  if (!IsReached(*row)) return DebugLog("Stage {} has not been reached", stage);
+  if (stage >= 2 && !IsPassed(row->Parent)) return DebugLog("Stage {} has not been reached", stage);
   if (row->Ads == 0) return EnterStage(*row);
 
   selectedAdsStage = stage;

@@ -43,6 +43,24 @@ TEST_F(ReturnFlowTest, SheWaitsBeforeABlockedStageAndStaysOnTheLastOne) {
   EXPECT_EQ(OonaStage(), 12);
 }
 
+TEST_F(ReturnFlowTest, ClearingASkippedStageLaterDoesNotCarryHerPastHerOwn) {
+  StartOnMap();
+  Box().SetStages_WinToSkip(1);
+  EnterMap();
+  ReturnFromClear(1);
+  EXPECT_EQ(OonaStage(), 2);
+}
+
+TEST_F(ReturnFlowTest, TheMicrophoneIsAskedForAtFirstAndAgainAfterStageSeven) {
+  host->system.grantsPermissions = false;
+  StartOnMap();
+  for (const auto& [cleared, requests] : {std::pair{6, 1}, {7, 2}, {8, 2}}) {
+    Global::firstClearStageID = cleared;
+    EnterMap();
+    EXPECT_EQ(host->system.requestedPermissions.size(), requests) << cleared;
+  }
+}
+
 TEST_F(ReturnFlowTest, HerIdlingAlwaysComesBackToTheFirstState) {
   StartOnMap();
   std::string states;
