@@ -25,10 +25,10 @@ def mark(*icon):
 
 def cat_face():
     fur = "#FFB04F"
-    ears = "".join(soft(f"M{s * 38} -6L{s * 36} -40L{s * 8} -24z", fur, 8) + soft(f"M{s * 31} -18L{s * 31} -31L{s * 20} -24z", PINK, 3)
-                   for s in (-1, 1))
-    return (ears + oval(0, 6, 46, 36, fur) + oval(0, 20, 20, 15, PAPER) + dots([(-19, 3), (19, 3)], 6, INK)
-            + oval(0, 12, 5, 4, CORAL) + line("M-10 21q5 6 10-2q5 8 10 2", INK, 3) + line("M0-27v11M-11-25v8M11-25v8", shade(fur), 4))
+    ear = soft("M38-6L36-40L8-24z", fur, 8) + soft("M31-18V-31L20-24z", PINK, 3)
+    return (ear + place(ear, scale=(-1, 1)) + oval(0, 6, 46, 36, fur) + oval(0, 20, 20, 15, PAPER) + dots([(-19, 3), (19, 3)], 6, INK)
+            + oval(0, 12, 5, 4, CORAL) + line("M-10 21q5 6 10-2q5 8 10 2", INK, 3)
+            + line("M0-27v11M-11-25v8M11-25v8", shade(fur), 4))
 
 
 def present():
@@ -47,26 +47,30 @@ def block(*parts):
 def rocks():
     stone = "#A9A4B8"
     return block(
-        soft("M50 186L66 84L126 42L190 64L222 186z", stone, 26), soft("M166 62L190 64L222 186H160L180 110z", shade(stone), 22),
-        soft("M196 192L208 150L242 144L258 192z", tint(stone, 0.2), 18), soft("M20 194L30 164L58 162L72 194z", shade(stone, 0.08), 16),
+        soft("M50 186L66 84L126 42L190 64L222 186z", stone, 26),
+        soft("M166 62L190 64L222 186H160L180 110z", shade(stone), 22),
+        soft("M196 192L208 150L242 144L258 192z", tint(stone, 0.2), 18),
+        soft("M20 194L30 164L58 162L72 194z", shade(stone, 0.08), 16),
         line("M88 96L122 70", tint(stone, 0.5), 10))
 
 
 def logs():
     ends = [(62, 158), (140, 158), (218, 158), (101, 92), (179, 92)]
-    return block(*(dot(x, y, 42, BROWN) + dot(x, y, 32, tint(WOOD, 0.4)) + dot(x, y, 19, WOOD) + dot(x, y, 10, tint(WOOD, 0.4))
+    return block(*(dot(x, y, 42, BROWN) + dot(x, y, 32, tint(WOOD, 0.4))
+                   + dot(x, y, 19, WOOD) + dot(x, y, 10, tint(WOOD, 0.4))
                    for x, y in ends), line("M140 62V34", "#62B865", 7), oval(156, 30, 18, 10, "#62B865"))
 
 
 def barrier():
     bars = (box(14, y, 252, 46, 12, WHITE) + rings(f"M40 {y + 23}H250", CORAL, 46, 34, 22) for y in (62, 122))
-    posts = (box(x - 11, 40, 22, 160, 8, "#8C8598") + box(x - 28, 186, 56, 16, 8, shade("#8C8598")) + dot(x, 32, 20, YELLOW)
-             for x in (58, 222))
+    posts = (box(x - 11, 40, 22, 160, 8, "#8C8598") + box(x - 28, 186, 56, 16, 8, shade("#8C8598"))
+             + dot(x, 32, 20, YELLOW) for x in (58, 222))
     return block(*posts, *bars)
 
 
 def gate():
-    pales = (soft(f"M{x} 194V{top + 22}l16-20 16 20V194z", WOOD, 8) for x, top in zip(range(28, 230, 48), (56, 40, 28, 40, 56)))
+    pales = (soft(f"M{x} 194V{top + 22}l16-20 16 20V194z", WOOD, 8)
+             for x, top in zip(range(28, 230, 48), (56, 40, 28, 40, 56)))
     lock = (line("M120 118V98a20 20 0 0 1 40 0v20", "#7D778C", 12) + box(102, 112, 76, 66, 14, shade(YELLOW))
             + box(102, 110, 76, 60, 14, YELLOW) + dot(140, 134, 9, INK) + box(136, 136, 8, 20, 4, INK))
     return block(box(14, 88, 252, 20, 8, shade(WOOD)), box(14, 154, 252, 20, 8, shade(WOOD)), *pales, lock)
@@ -75,7 +79,8 @@ def gate():
 def pyramid():
     sand = "#FFDF9E"
     return document(500, 350, soft("M250 12L490 342H10z", sand), soft("M250 12L490 342H320z", shade(sand, 0.2)),
-                    line("M190 110h70M130 190h90M200 230h85M76 270h100", shade(sand, 0.12), 7), fill("M190 347v-44a24 24 0 0 1 48 0v44z", BROWN))
+                    line("M190 110h70M130 190h90M200 230h85M76 270h100", shade(sand, 0.12), 7),
+                    fill("M190 347v-44a24 24 0 0 1 48 0v44z", BROWN))
 
 
 def peak():
@@ -87,13 +92,15 @@ def peak():
 def igloo():
     return document(400, 260, fill("M10 256C10-60 390-60 390 256z", SNOW_SHADE), fill("M22 256C22-46 340-46 356 256z", WHITE),
                     line("M34 180H340M70 104H300M130 104V180M240 104V180M186 36V104M84 180v70M296 180v70", SNOW_SHADE, 6),
-                    fill("M126 256v-40a64 64 0 0 1 128 0v40z", SNOW_SHADE), fill("M148 256v-38a42 42 0 0 1 84 0v38z", shade(BLUE, 0.4)))
+                    fill("M126 256v-40a64 64 0 0 1 128 0v40z", SNOW_SHADE),
+                    fill("M148 256v-38a42 42 0 0 1 84 0v38z", shade(BLUE, 0.4)))
 
 
 def snow_pine():
     green = "#4FA392"
     tiers = (soft(f"M100 {top}L{100 + r} {top + 110}H{100 - r}z", green, 16)
-             + soft(f"M100 {top}L{100 + r * 0.6} {top + 66}L100 {top + 80}L{100 - r * 0.6} {top + 66}z", WHITE if top < 20 else SNOW_SHADE, 16)
+             + soft(f"M100 {top}L{100 + r * 0.6} {top + 66}L100 {top + 80}L{100 - r * 0.6} {top + 66}z",
+                    WHITE if top < 20 else SNOW_SHADE, 16)
              for top, r in ((140, 90), (74, 72), (10, 52)))
     return document(200, 300, box(86, 240, 28, 60, 6, BROWN), *tiers)
 
@@ -102,7 +109,8 @@ def palace():
     wall, roof = "#F1EAFF", CORAL
 
     def tower(x, width, top):
-        return (box(x - width / 2, top, width, 560 - top, 10, wall) + box(x + width / 4, top, width / 4, 560 - top, 10, shade(wall, 0.1))
+        return (box(x - width / 2, top, width, 560 - top, 10, wall)
+                + box(x + width / 4, top, width / 4, 560 - top, 10, shade(wall, 0.1))
                 + soft(f"M{x - width * 0.6:g} {top}L{x} {top - width * 0.9:g}L{x + width * 0.6:g} {top}z", roof, 16)
                 + box(x - 17, top + 36, 34, 56, 17, YELLOW))
 
