@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/ui/pop_setter.h"
+#include "data/content_records.h"
+#include "data/save_records.h"
+
+namespace oona {
+
+class Image;
+
+/// The album: every cat of the save, by theme or by rarity. It pays the themes' bonuses.
+class CatBoxPopSetter final : public PopSetter {
+ public:
+  static void Describe(Type<CatBoxPopSetter>& type);
+
+  void Init();
+
+ private:
+  void ClickedSortTheme();
+  void ClickedSortRare();
+
+  void LoadTheme();
+  void LoadRare();
+  void BeginView(bool isByTheme);
+  void CreateThemeItem(const CatThemePriceData& theme);
+  void CreateRareItem(int grade);
+  /// A cat whose theme or rarity has no group is left out of that view.
+  void CreateThemeObject(const NewCats& cat, int idx);
+  void CreateRareObject(const NewCats& cat, int idx);
+
+  void OpenInfo(const std::string& cat_id);
+  void CallbackClickedBonus(const std::string& theme_id);
+  /// A cat has learned an action.
+  void CallbackBuyEnd();
+  void ClosedRescuePop();
+
+  Ref<SceneObject> popupParent;
+  Ref<SceneObject> prefThemeItem;
+  Ref<SceneObject> prefRareItem;
+  Ref<SceneObject> prefObj;
+  Ref<SceneObject> prefInfo;
+  Ref<SceneObject> prefClosed;
+  Ref<SceneObject> prefNoCat;
+  Ref<Text> title;
+  Ref<Image> bar;
+  Ref<Text> catCounter;
+  /// Each is shown while the other view is.
+  Ref<SceneObject> btnSortTheme;
+  Ref<SceneObject> btnSortRare;
+  Ref<SceneObject> viewPort;
+
+  /// By theme id, or by rarity in decimals.
+  std::map<std::string, Ref<SceneObject>> groups;
+};
+
+}  // namespace oona
