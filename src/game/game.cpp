@@ -3,6 +3,7 @@
 #include "app/app_types.h"
 #include "app/sound/sound_types.h"
 #include "app/ui/app_ui_types.h"
+#include "blocks/block_types.h"
 #include "data/data_types.h"
 #include "data/global.h"
 #include "engine/engine.h"
@@ -10,17 +11,21 @@
 #include "engine/scene/scenes.h"
 #include "meta/map/map_types.h"
 #include "meta/menus/menu_types.h"
+#include "stage/stage_types.h"
 
 namespace oona {
 
 void InstallGame(Engine& engine) {
   Global::Reset();
-  RegisterDataTypes(engine.GetResources().Types());
-  RegisterSoundTypes(engine.GetResources().Types());
-  RegisterAppUiTypes(engine.GetResources().Types());
-  RegisterAppTypes(engine.GetResources().Types());
-  RegisterMapTypes(engine.GetResources().Types());
-  RegisterMenuTypes(engine.GetResources().Types());
+  TypeRegistry& types = engine.GetResources().Types();
+  RegisterDataTypes(types);
+  RegisterSoundTypes(types);
+  RegisterAppUiTypes(types);
+  RegisterAppTypes(types);
+  RegisterStageTypes(types);
+  RegisterBlockTypes(types);
+  RegisterMapTypes(types);
+  RegisterMenuTypes(types);
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});
 }

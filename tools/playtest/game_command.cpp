@@ -11,6 +11,7 @@
 #include "playtest/playtest.h"
 #include "playtest/view.h"
 #include "playtest/words.h"
+#include "stage/game_scene_manager.h"
 
 namespace oona::playtest {
 namespace {
@@ -39,7 +40,7 @@ void EnterStage(int game) {
   Tov_SceneManager::Instance().LoadScene(Scene::Game, true);
 }
 
-bool IsStageSetUp() { return SceneName() == "Game" && !Scenes::Get().IsLoading(); }
+bool IsStageSetUp() { return AppManager::Instance().gameMgr && Stage().IsInit() && !Scenes::Get().IsLoading(); }
 
 }  // namespace
 

@@ -35,6 +35,8 @@ int main(int argc, char** argv) try {
   CLI::App app("Plays Oona without a window: one command a line in, one line of JSON out.", "oona-playtest");
   app.add_option("--data-dir", options.dataFolder, "The folder of the save")->type_name("DIR")->required();
   AddSizeOption(app, size, "The size of the window and of pictures (540x960)");
+  app.add_option("--shots", options.shotFolder, "Where talk, clears and fails leave pictures")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "Decides every random draw (0)")->type_name("N");
   app.add_option_function<std::string>("--now", readNow, "The clock at the start (2026-01-05 09:00:00)");
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;

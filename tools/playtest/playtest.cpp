@@ -102,6 +102,8 @@ Playtest::Action Playtest::Read(Words& words) {
       {"resize", &Playtest::Resize},       {"tree", &Playtest::Tree},
       {"log", &Playtest::Events},          {"shot", &Playtest::Shot},
       {"expect", &Playtest::Expect},       {"until", &Playtest::Until, true},
+      {"talk", &Playtest::Talk, true},     {"clears", &Playtest::Clears, true},
+      {"fails", &Playtest::Fails, true},   {"retry", &Playtest::Retry, true},
   };
   const std::string name = words.Word("the command");
   const auto* command = std::ranges::find(kCommands, name, &Command::name);

@@ -18,6 +18,8 @@ struct Options {
   std::string dataFolder;
   /// Laid over the built content.
   std::vector<std::string> contentFolders;
+  /// Where the stage commands leave pictures; "" is nowhere.
+  std::string shotFolder;
   Vec2 windowSize{540, 960};
   uint64_t seed = 0;
   DateTime now{2026, 1, 5, 9};
@@ -47,6 +49,12 @@ class Playtest {
   /// Runs steps until `holds`, and tells whether that came within the time.
   bool RunUntil(const std::function<bool()>& holds, float seconds);
   Action Read(Words& words);
+  /// Runs steps until the stage's result has been acted out and a popup is open.
+  void AwaitResult(std::string_view moment);
+  /// Taps through talks and prizes until none is open.
+  void PageThrough();
+  /// Leaves a picture of this moment of the game in `Options::shotFolder`, if there is one.
+  void KeepShot(std::string_view moment);
 
   // Each reads its arguments and changes nothing: that is left to the action.
   Action Wait(Words& words);
@@ -66,6 +74,10 @@ class Playtest {
   Action Resume(Words& words);
   Action Ads(Words& words);
   Action Game(Words& words);
+  Action Talk(Words& words);
+  Action Clears(Words& words);
+  Action Fails(Words& words);
+  Action Retry(Words& words);
   Action Restart(Words& words);
   Action Resize(Words& words);
   Action Tree(Words& words);

@@ -48,7 +48,7 @@ CREATE TABLE GameState (
   Lv INTEGER DEFAULT 1,
   Timer REAL DEFAULT 0,           -- seconds; 0 is no limit
   ObjTitle INTEGER DEFAULT 0,
-  OnTitle INTEGER DEFAULT 0,      -- 1 puts the game behind the stage's title
+  OnTitle INTEGER DEFAULT 1,      -- 0 lets the game cover the stage's title
   ActionLimit INTEGER DEFAULT 0,  -- 0 is no limit
   UseInven INTEGER DEFAULT 0,
   UseShake INTEGER DEFAULT 0,

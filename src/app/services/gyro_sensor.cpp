@@ -1,8 +1,10 @@
 #include "app/services/gyro_sensor.h"
 
+#include "app/app_manager.h"
 #include "engine/core/game_time.h"
 #include "engine/device/devices.h"
 #include "engine/scene/message.h"
+#include "stage/game_scene_manager.h"
 
 namespace oona {
 namespace {
@@ -33,7 +35,8 @@ void GyroSensor::HoldGyro(bool hold) {
 
 Routine GyroSensor::GyroUpdate() {
   while (true) {
-    if (holdsGyro) Sample();
+    const GameSceneManager* stage = AppManager::Instance().gameMgr;
+    if (holdsGyro && !(stage && stage->IsGamePause())) Sample();
     co_await Seconds(kSampleSeconds);
   }
 }

@@ -1,8 +1,10 @@
 #include "app/ui/animation_event.h"
 
+#include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
 #include "engine/resources/validator.h"
 #include "engine/ui/image.h"
+#include "stage/game_scene_manager.h"
 
 namespace oona {
 
@@ -10,6 +12,8 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
   type.Field("destroyTarget", &AnimationEvent::destroyTarget);
   type.Field("targets", &AnimationEvent::targets);
   type.Method("Destroy", &AnimationEvent::Destroy);
+  type.Method("AniResult", &AnimationEvent::AniResult);
+  type.Method("ScreenBlock", &AnimationEvent::ScreenBlock);
   type.Method("SetTargetActive", &AnimationEvent::SetTargetActive);
   type.Method("SetTargetOff", &AnimationEvent::SetTargetOff);
   type.Method("SelfOff", &AnimationEvent::SelfOff);
@@ -20,6 +24,12 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 }
 
 void AnimationEvent::Destroy() { (destroyTarget ? *destroyTarget : Object()).Destroy(); }
+
+void AnimationEvent::AniResult() { Stage().PlayActionResult(Object().Name()); }
+
+void AnimationEvent::ScreenBlock() {
+  if (AppManager::Instance().gameMgr) Stage().ScreenBlock();
+}
 
 void AnimationEvent::PlaySFX(const std::string& sound_name) { PlaySfx(sound_name); }
 

@@ -14,6 +14,8 @@ class AnimationEvent final : public Component {
 
  private:
   void Destroy();
+  void AniResult();
+  void ScreenBlock();
   void SetTargetActive(int idx) { SwitchTarget(idx, true); }
   void SetTargetOff(int idx) { SwitchTarget(idx, false); }
   void SelfOff() { Object().SetActive(false); }

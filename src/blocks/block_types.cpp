@@ -1,0 +1,46 @@
+#include "blocks/block_types.h"
+
+#include "blocks/drag/action_obj.h"
+#include "blocks/drag/action_ui.h"
+#include "blocks/drag/drag_direction_checker.h"
+#include "blocks/drag/drop_targets.h"
+#include "blocks/drag/level_up_object.h"
+#include "blocks/drag/linked_obj.h"
+#include "blocks/gestures/checkers.h"
+#include "blocks/gestures/contact_checkers.h"
+#include "blocks/gestures/cut_line_obj.h"
+#include "blocks/gestures/fx_movie_setter.h"
+#include "blocks/gestures/knock_action.h"
+#include "blocks/gestures/long_press_action.h"
+#include "blocks/gestures/pitch_action.h"
+#include "blocks/gestures/rub_action.h"
+#include "blocks/gestures/slide_obj.h"
+#include "blocks/gestures/zoom_action.h"
+#include "blocks/inventory/inventory_action.h"
+#include "blocks/inventory/inventory_item_target.h"
+#include "blocks/movers/followers.h"
+#include "blocks/movers/move_helper.h"
+#include "blocks/movers/object_limit_time_mover.h"
+#include "blocks/movers/object_timer.h"
+#include "blocks/movers/placement_setters.h"
+#include "blocks/movers/spawner.h"
+#include "blocks/reactions/event_target_action.h"
+#include "blocks/reactions/object_action.h"
+#include "blocks/reactions/object_check_action.h"
+#include "blocks/reactions/play_action.h"
+
+namespace oona {
+
+void RegisterBlockTypes(TypeRegistry& types) {
+  types.Add<EventTargetAction, ObjectAction, OnAction, PlayAction, ObjectCheckAction>();
+  types.Add<ActionObj, ActionUI, DragDirectionChecker, CombineAction, MatchAction, EventRelayAction>();
+  types.Add<LinkedObj, LevelUpObject>();
+  types.Add<SlideObj, ZoomAction, FXMovieSetter, PitchAction, LongPressAction, KnockAction, RubAction, CutLineObj>();
+  types.Add<InputChecker, RaycastChecker, ObjectPicker, ContactChecker, ContactColiderChecker>();
+  types.Add<InventoryAction, InventorySetter, InventoryItemTarget, InventoryHitTargetAction, InventoryToColorSetter>();
+  types.Add<MoveHelper, MoveHelperPosSetter, ObjectLimitTimeMover, ObjectTimer, ObjectTimerItem>();
+  types.Add<ObjectPositionSyncer, ObjectTracker, ObjWalker, AutoObjCreator, AutoObjMarker>();
+  types.Add<RandomPositionSetter, PadLocationSetter>();
+}
+
+}  // namespace oona

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "blocks/wiring.h"
+
+namespace oona {
+
+/// Fires its key when the `ActionObj` beside it is tapped several times in quick succession.
+class KnockAction final : public Component {
+ public:
+  static void Describe(Type<KnockAction>& type);
+
+  bool IsKnockable() const { return !isOncePlay; }
+  void Knocking();
+
+ private:
+  void OnStart() override;
+
+  int knockLimit = 0;
+  /// A longer pause starts the count again.
+  float timeGap = 0;
+  std::string targetKeyID;
+  bool isResultEnd = false;
+
+  int knockCount = 0;
+  double lastKnockTime = 0;
+  bool isOncePlay = false;
+};
+
+}  // namespace oona

@@ -1,0 +1,28 @@
+#include "stage/input/focus_helper.h"
+
+#include "engine/core/game_time.h"
+
+namespace oona {
+
+void FocusHelper::Describe(Type<FocusHelper>& type) {
+  type.Field("moveTarget", &FocusHelper::moveTarget);
+  type.Field("toPos", &FocusHelper::toPos);
+  type.Field("speed", &FocusHelper::speed);
+  type.Method("Move", &FocusHelper::Move);
+}
+
+void FocusHelper::Init(SceneObject* newMoveTarget, SceneObject* newToPos) {
+  moveTarget = newMoveTarget;
+  toPos = newToPos;
+}
+
+Routine FocusHelper::Glide(Vec2 goal) {
+  do {
+    moveTarget->SetPosition(Lerp(moveTarget->Position(), goal, Time::kDelta * speed));
+    co_await EndOfFrame();
+  } while (glm::distance(moveTarget->Position(), goal) >= 1);
+  moveTarget->SetPosition(goal);
+  arrival.Send();
+}
+
+}  // namespace oona

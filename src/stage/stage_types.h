@@ -1,0 +1,9 @@
+#pragma once
+
+namespace oona {
+
+class TypeRegistry;
+
+void RegisterStageTypes(TypeRegistry& types);
+
+}  // namespace oona
