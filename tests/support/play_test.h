@@ -21,10 +21,7 @@ using playtest::SeeOne;
 /// The whole game on a new save, for a walkthrough that must read the screen (`SeeAll`, `SeeOne`) to
 /// decide what to do next. The test ends at the first refused command or logged error.
 class PlayTest : public ::testing::Test {
- protected:
-  PlayTest();
-  ~PlayTest() override;
-
+ public:
   /// Runs commands, one a line.
   void Play(const std::string& commands);
 
@@ -37,6 +34,10 @@ class PlayTest : public ::testing::Test {
   std::string Try(const std::string& command);
   /// The running game, which starts on first use.
   playtest::Playtest& Game();
+
+ protected:
+  PlayTest();
+  ~PlayTest() override;
 
   ScratchFolder scratch;
   /// Read when the game starts. What is written to "content" in the scratch folder hides the built content.

@@ -74,7 +74,6 @@ TEST_F(StageEntryTest, TwoFingersEnterOneStage) {
 }
 
 TEST_F(StageEntryTest, EachEntrySpendsATryUntilARefillIsOffered) {
-  WriteContent("Prefabs/Public/ChargeRetryPop.yaml", "use: Prefabs/Main/Popup/BlockedStagePop");  // any offer will do
   StartOnMap("UPDATE NewStage SET Retry = 1");
   TapStage(1);
   EXPECT_EQ(Row(1).Retry, 0);
