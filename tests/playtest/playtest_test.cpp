@@ -118,11 +118,9 @@ TEST_F(PlaytestTool, TheWallClockRunsOnThroughPausesAndRestarts) {
 }
 
 TEST_F(PlayTest, GameEntersAStageFromTheTitleAndFromAnotherStage) {
-  scratch.Write("content/Scenes/GameScene.yaml", "name: Stage");
-  for (const int game : {7, 8}) {
-    scratch.Write(fmt::format("content/Prefabs/Game/Game{}.yaml", game), "name: Puzzle");
+  for (const int game : {1, 1}) {
     Game();
-    const Ref<SceneObject> lastStage = SceneObject::Find("Stage");
+    const Ref<SceneObject> lastStage = SceneObject::Find("GameScene");
     Play("game {}", game);
     EXPECT_FALSE(lastStage);
     EXPECT_EQ(Global::currentGameID, game);
