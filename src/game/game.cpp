@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "meta/home/home_types.h"
 #include "meta/map/map_types.h"
 #include "meta/menus/menu_types.h"
 #include "stage/stage_types.h"
@@ -25,6 +26,7 @@ void InstallGame(Engine& engine) {
   RegisterStageTypes(types);
   RegisterBlockTypes(types);
   RegisterMapTypes(types);
+  RegisterHomeTypes(types);
   RegisterMenuTypes(types);
   engine.GetScenes().SetList(
       {"Scenes/TitleScene", "Scenes/MainScene", "Scenes/HomeScene", "Scenes/GameScene", "Scenes/LoadScene"});

@@ -59,14 +59,25 @@ def props():
         yield f"Sprites/Props/{name}.svg", svg.encode()
 
 
+def picture_modules():
+    return [importlib.import_module(f"pictures.{file.stem}") for file in sorted((TOOLS / "pictures").glob("[!_]*.py"))]
+
+
 def drawn_pictures():
     """Whatever the modules in pictures/ put together: pictures, and templates that must agree with them."""
-    for file in sorted((TOOLS / "pictures").glob("[!_]*.py")):
-        module = importlib.import_module(f"pictures.{file.stem}")
+    for module in picture_modules():
         for path, svg in module.pictures():
             yield f"{path}.svg", svg.encode()
         for path, yaml in getattr(module, "templates", list)():
             yield f"{path}.yaml", yaml.encode()
+
+
+def add_drawn_rows(database):
+    """The rows of the content database that must agree with what the modules in pictures/ put together."""
+    for module in picture_modules():
+        for table, row in getattr(module, "rows", list)():
+            database.execute(f"INSERT INTO {table} ({', '.join(row)}) VALUES (:{', :'.join(row)})", row)
+    database.commit()
 
 
 def databases():
@@ -78,6 +89,8 @@ def databases():
                 database.executescript(script.read_text(encoding="utf-8"))
             except sqlite3.Error as error:
                 sys.exit(f"{script}: {error}")
+        if schema.parent.name == "content":
+            add_drawn_rows(database)
         yield f"{schema.parent.name}.db", database.serialize()
 
 
@@ -103,11 +116,12 @@ def run_step(output, name, inputs, make):
 def main(output):
     scripts = files_in(CONTENT, "*.sql")
     plain = [path for path in files_in(CONTENT) if path.suffix != ".sql"]
+    modules = files_in(TOOLS / "pictures", "*.py")
     run_step(output, "files", plain, lambda: copied(plain, CONTENT))
     run_step(output, "fonts", FONTS, lambda: copied(FONTS, FONTS[0].parent, "Fonts/"))
     run_step(output, "props", [], props)
-    run_step(output, "pictures", files_in(TOOLS / "pictures", "*.py") + files_in(CONTENT, "*.svg"), drawn_pictures)
-    run_step(output, "databases", scripts, databases)
+    run_step(output, "pictures", modules + files_in(CONTENT, "*.svg"), drawn_pictures)
+    run_step(output, "databases", scripts + modules, databases)
 
 
 if __name__ == "__main__":

@@ -100,7 +100,7 @@ INSERT INTO CatText_Kr (CatID, Name, Comment) VALUES
 INSERT INTO CatImg (CatID, Thumb, ThumbW, ThumbH, Rescue, RescueW, RescueH)
 SELECT CatID, lower(CatID), 400, 400, lower(CatID) || '_rescue', 640, 640 FROM Cat ORDER BY idx;
 
-INSERT INTO CatIdleSlot (CatID) SELECT CatID FROM Cat ORDER BY idx;
+-- The build adds CatIdleSlot, CatIdle and CatIdleText_Kr: see tools/assets/pictures/home_cats.py.
 
 -- Saves below version code 5 numbered their twelve cats.
 INSERT INTO CatConvert (CatID, ConvertID) VALUES
