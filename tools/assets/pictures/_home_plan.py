@@ -114,8 +114,8 @@ ROOMS = {
     "Bathroom": room("right", 1, [
         Piece("Home/Shower", 110, 500), stand("Home/Tub", 335, 0.96, "Pirate"), prop("duck", 190, 545, 110, "Sway"),
         prop("bubbles", 290, 680, 120, "Bob"), Piece("Home/Towels", 480, 840), Piece("Home/Mirror", 760, 660),
-        stand("Home/Vanity", 835, 0.9, "Nurse"), stand("Home/Washer", 1190, 0.8, "Mint"),
-        shelf(1165, "Strawberry", 745, 0.6),
+        stand("Home/Vanity", 835, 0.9, "Nurse"), stand("Home/Washer", 1190, 0.72, "Mint", 270),
+        shelf(1165, "Strawberry", 742, 0.6),
     ], "Mint Pirate Strawberry Nurse"),
     "Study": room("left", 2, [
         stand("Furniture/Bookcase", 180, 0.6, "Wizard"), *window(640, 700, 0.5),
@@ -130,7 +130,7 @@ ROOMS = {
 }
 
 ATTIC = Area(0, EAVES, [
-    Piece("Home/Skylight", 0, 340), stand("Home/Trunk", -690, 0.9, "Robot", 250), stand("Home/Pouf", -330, 0.9, "Moon", 290),
+    Piece("Home/Skylight", 0, 340), stand("Home/Trunk", -620, 0.8, "Robot", 250), stand("Home/Pouf", -300, 0.9, "Moon", 290),
     prop("telescope", 290, 240, 280), stand("Furniture/BoxClosed", 640, 0.6, "Alien", 250), prop("rocket", 900, 240, 150),
     prop("books", -960, 235, 130), Piece("Home/Ridge", 0, RIDGE - EAVES - 60, 1, "Star Astro Saturn"),
 ], {cat: (-1000 + 400 * index, 24) for index, cat in enumerate("Saturn Star Robot Astro Moon Alien".split())})
@@ -151,7 +151,14 @@ GARDEN = Area(0, 0, [
 ], {"Rainy": (-960, 560), "Blossom": (-630, 590), "Sunny": (-290, 660), "Maple": (330, 600), "Snow": (690, 560),
     "Farmer": (1040, 510)}, ("Hold", -370, 930))
 
-AREAS = [GARDEN, *ROOMS.values(), ATTIC]
+SKY = Area(0, 0, [
+    *(Piece("Furniture/Cloud", x, y, scale, clip="Bob") for x, y, scale in (
+        (-1080, 5480, 0.8), (1440, 5300, 1), (-1690, 4100, 0.8), (1700, 3400, 0.75), (-1660, 2900, 0.6), (-420, 6020, 1.1),
+        (1200, 6050, 0.9))),
+    prop("kite", 1680, 4200, 220, "Sway"), prop("bird", 1000, RIDGE + 106, 120, "Map/Skip"),
+], {})
+
+AREAS = [SKY, GARDEN, *ROOMS.values(), ATTIC]
 
 
 def places():
