@@ -138,24 +138,29 @@ std::vector<NewCats> BoxManager::GetNewCats_List_SP() {
   auto cats = Query<NewCats>("SELECT * FROM NewCats WHERE CatType = 'SP' AND Home = 0");
   if (cats.empty()) return cats;
 
-  const std::pair<int NewCats::*, int> measures[] = {
-      {&NewCats::Rescued, static_cast<int>(GetNewCats_List_InHome().size())},
-      {&NewCats::MoreIQ, GetHavings(HaveID::IQ)},
-      {&NewCats::Failed, GetUserAction(UserActionID::Failed)},
-      {&NewCats::Challenges, GetUserAction(UserActionID::Challenges)},
-      {&NewCats::ClearLv, GetStages_LastWinStageID()},
-      {&NewCats::DearExps, GetUserAction(UserActionID::DearExps)},
-      {&NewCats::Spends, GetUserAction(UserActionID::Spends)},
-      {&NewCats::MiniPlays, GetUserAction(UserActionID::MiniPlays)},
-      {&NewCats::MiniWins, GetUserAction(UserActionID::MiniWins)},
-  };
+  constexpr std::array kRequirements{&NewCats::Rescued,    &NewCats::MoreIQ,    &NewCats::Failed,
+                                     &NewCats::Challenges, &NewCats::ClearLv,   &NewCats::DearExps,
+                                     &NewCats::Spends,     &NewCats::MiniPlays, &NewCats::MiniWins};
+  const NewCats progress = GetUnlockProgress();
   std::erase_if(cats, [&](const NewCats& cat) {
-    return std::ranges::any_of(measures, [&](const auto& measure) {
-      const int required = cat.*measure.first;
-      return required > 0 && required > measure.second;
-    });
+    return std::ranges::any_of(kRequirements,
+                               [&](auto field) { return cat.*field > 0 && cat.*field > progress.*field; });
   });
   return cats;
+}
+
+NewCats BoxManager::GetUnlockProgress() {
+  NewCats progress;
+  progress.Rescued = static_cast<int>(GetNewCats_List_InHome().size());
+  progress.MoreIQ = GetHavings(HaveID::IQ);
+  progress.Failed = GetUserAction(UserActionID::Failed);
+  progress.Challenges = GetUserAction(UserActionID::Challenges);
+  progress.ClearLv = GetStages_LastWinStageID();
+  progress.DearExps = GetUserAction(UserActionID::DearExps);
+  progress.Spends = GetUserAction(UserActionID::Spends);
+  progress.MiniPlays = GetUserAction(UserActionID::MiniPlays);
+  progress.MiniWins = GetUserAction(UserActionID::MiniWins);
+  return progress;
 }
 
 std::vector<NewCats> BoxManager::ListCats(std::string_view condition, SqlParameters parameters) {

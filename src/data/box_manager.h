@@ -73,6 +73,8 @@ class BoxManager final : public DataService<BoxManager> {
   std::vector<NewCats> GetNewCats_ListThemeGroup();
   /// The uncollected SP cats that the player has unlocked.
   std::vector<NewCats> GetNewCats_List_SP();
+  /// How far the player has come in each of the nine things that unlock a cat, in the fields that ask for them.
+  NewCats GetUnlockProgress();
   // These five fill only `idx`, `CatID`, `CatType`, `Rare` and `Draw`.
   std::vector<NewCats> GetNewCats_List();
   std::vector<NewCats> GetNewCats_ListRare(int rare);

@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "meta/bonus/bonus_types.h"
+#include "meta/collection/collection_types.h"
 #include "meta/home/home_types.h"
 #include "meta/map/map_types.h"
 #include "meta/menus/menu_types.h"
@@ -25,6 +27,8 @@ void InstallGame(Engine& engine) {
   RegisterAppTypes(types);
   RegisterStageTypes(types);
   RegisterBlockTypes(types);
+  RegisterBonusTypes(types);
+  RegisterCollectionTypes(types);
   RegisterMapTypes(types);
   RegisterHomeTypes(types);
   RegisterMenuTypes(types);

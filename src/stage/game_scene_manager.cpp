@@ -72,6 +72,7 @@ void GameSceneManager::Describe(Type<GameSceneManager>& type) {
   type.Method("CallbackBtnAdsCatfood", &Self::CallbackBtnAdsCatfood);
   type.Method("CallbackBtnRetry", &Self::CallbackBtnRetry);
   type.Method("CallbackBtnSkip", &Self::CallbackBtnSkip);
+  DescribePrizes(type);
 }
 
 // ---- Set-up

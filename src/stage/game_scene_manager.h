@@ -22,7 +22,8 @@ struct Verdict;
 /// The stage controller: it runs one visit to one stage. It builds the game's content, drives the HUD
 /// and the clocks, judges what the content reports, and pays and leaves.
 ///
-/// game_scene_manager.cpp has the play, stage_rules.cpp the judging, stage_outcome.cpp what follows it.
+/// game_scene_manager.cpp has the play, stage_rules.cpp the judging, stage_outcome.cpp what follows it,
+/// and stage_prizes.cpp the bonus games.
 class GameSceneManager final : public Component {
  public:
   static void Describe(Type<GameSceneManager>& type);
@@ -177,6 +178,26 @@ class GameSceneManager final : public Component {
   void CallbackBtnRetry();
   void CallbackBtnSkip();
 
+  static void DescribePrizes(Type<GameSceneManager>& type);
+  void UseUpBonusGame();
+  void CallbackBtnMiniGame();
+  void DrawPrize(const std::vector<RPSResult>& rows, const char* insteadOfCat);
+  void CallbackBtnCatfoodRPSGame() { CreateRPSGamePop(false); }
+  void CallbackBtnAdsRPSGame() { CreateRPSGamePop(true); }
+  void CreateRPSGamePop(bool is_ads);
+  void CallbackEndRPSGamePop(const std::string& result);
+  void CreateRandomBoxPop(bool isOK);
+  void CallbackRandomBoxPop(const std::string& result);
+  void GrantPrize();
+  void ClosedRescuePop_Oona() {}
+  void CreateTryRoulettePop();
+  void CallbackBtnCatfoodRoulette() { CreateRoulettePop(false); }
+  void CallbackBtnAdsRoulette() { CreateRoulettePop(true); }
+  void CreateRoulettePop(bool is_ads);
+  void CallbackEndRoulette(const std::string& code);
+  void CreateGiftPop(const std::string& item_code, int count) const;
+  void CreateGiftLosePop() const;
+
   Ref<SceneObject> gameParent;
   Ref<SceneObject> screenBlock;
   Ref<SceneObject> limiter;
@@ -226,6 +247,11 @@ class GameSceneManager final : public Component {
   std::string gameFailMemo;
   Rewards rewards;
   Ref<CorrectPopSetter> correctPop;
+
+  /// What the bonus game is played for, from its first offer until it is granted.
+  std::optional<RPSResult> rpsGameResult;
+  std::string rpsResultCat;
+  bool isBonusPlayed = false;
 };
 
 /// The live stage controller. There is none yet while the content is being created: a component of a

@@ -9,6 +9,25 @@
 
 namespace oona {
 
+void PayOrWatchPopup::ShowOffer(std::string priceText, int price) {
+  adsFree->text = UIText("AdsFree");
+  useCatfood->text = std::move(priceText);
+  SetAvailable(*btnUseCatfood, *useCatfood, BoxManager::Instance().GetHavings(HaveID::Catfood) + price >= 0);
+  PlaySfx(SoundCode::SFX_4);
+}
+
+void PayOrWatchPopup::ClickedBtnAdsFree() {
+  if (isAccepted || IsAdPending()) return;
+  PlaySfx(SoundCode::SFX_2);
+  RequestAd();
+}
+
+void PayOrWatchPopup::ClickedBtnUseCatfood() {
+  if (isAccepted || IsAdPending()) return;
+  PlaySfx(SoundCode::SFX_2);
+  isAccepted = Accept(false);
+}
+
 void OfferPopup::Describe(Type<OfferPopup>& type) {
   type.Field("comment", &OfferPopup::comment).Required();
   type.Field("adsFree", &OfferPopup::adsFree).Required();
@@ -23,40 +42,28 @@ void OfferPopup::Init(int stage_id) {
   const Terms terms = GetTerms();
   targetStage = stage_id;
   comment->text = UIText(terms.textKey);
-  adsFree->text = UIText("AdsFree");
-  useCatfood->text = fmt::format("<sprite=0>{}", terms.price);
-  SetAvailable(*btnUseCatfood, *useCatfood, BoxManager::Instance().GetHavings(HaveID::Catfood) + terms.price >= 0);
-  PlaySfx(SoundCode::SFX_4);
+  ShowOffer(fmt::format("<sprite=0>{}", terms.price), terms.price);
 }
 
-void OfferPopup::ClickedBtnAdsFree() {
-  if (isBought || IsAdPending()) return;
-  PlaySfx(SoundCode::SFX_2);
-  RequestAd();
-}
-
-void OfferPopup::ClickedBtnUseCatfood() {
-  if (isBought || IsAdPending()) return;
-  PlaySfx(SoundCode::SFX_2);
-  if (!Buy(GetTerms().price)) return;
-  ShowBalance(BoxManager::Instance().GetHavings(HaveID::Catfood));
-  AnswerAndFinish();
-}
-
-void OfferPopup::OnAdReward() {
-  if (!Buy(0)) return;
+bool OfferPopup::Accept(bool isAds) {
   const Terms terms = GetTerms();
-  if (terms.hasRewardSound) PlaySfx(SoundCode::SFX_8);
-  SetAvailable(*btnAdsFree, *adsFree, false);
+  if (!Buy(isAds ? 0 : terms.price)) return false;
+  if (isAds) {
+    if (terms.hasRewardSound) PlaySfx(SoundCode::SFX_8);
+    SetAvailable(*btnAdsFree, *adsFree, false);
+  } else {
+    ShowBalance(BoxManager::Instance().GetHavings(HaveID::Catfood));
+  }
   AnswerAndFinish();
-  if (!terms.rewardedPosition.empty()) FirebaseManager::Instance().AdsRewarded(terms.rewardedPosition);
+  if (isAds && !terms.rewardedPosition.empty()) FirebaseManager::Instance().AdsRewarded(terms.rewardedPosition);
+  return true;
 }
 
 bool OfferPopup::Buy(int price) {
   SaveTransaction transaction;
   if (price != 0) BoxManager::Instance().AddHavings(HaveID::Catfood, price);
   Store(targetStage);
-  isBought = transaction.Commit();
+  const bool isBought = transaction.Commit();
   if (!isBought) PlaySfx(SoundCode::SFX_9);
   return isBought;
 }

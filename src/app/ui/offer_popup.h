@@ -1,14 +1,37 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/services/ad_requester.h"
 
 namespace oona {
 
+/// The two buttons of whatever can be had for Catfood or for watching an ad. It is had once.
+class PayOrWatchPopup : public AdRequester {
+ protected:
+  /// Labels the buttons, and locks the first unless the balance covers `price`, which is negative.
+  void ShowOffer(std::string priceText, int price);
+  /// The player has pressed the Catfood button, or has watched the ad. False keeps the offer open.
+  virtual bool Accept(bool isAds) = 0;
+
+  void ClickedBtnAdsFree();
+  void ClickedBtnUseCatfood();
+
+  Ref<Text> comment;
+  Ref<Text> adsFree;
+  Ref<Text> useCatfood;
+  Ref<Button> btnUseCatfood;
+
+ private:
+  void OnAdReward() final { isAccepted = Accept(true); }
+
+  bool isAccepted = false;
+};
+
 /// A popup that offers something for a stage, for Catfood or for watching an ad. Once it is bought it
 /// tells its requester and closes. Derive from `OfferPopupFor`.
-class OfferPopup : public AdRequester {
+class OfferPopup : public PayOrWatchPopup {
  public:
   static void Describe(Type<OfferPopup>& type);
 
@@ -33,21 +56,12 @@ class OfferPopup : public AdRequester {
   virtual void ShowBalance(int catfood) = 0;
 
  private:
-  void ClickedBtnAdsFree();
-  void ClickedBtnUseCatfood();
-  void OnAdReward() final;
-
+  bool Accept(bool isAds) final;
   /// Stores the price and what it buys, or neither.
   bool Buy(int price);
 
-  Ref<Text> comment;
-  Ref<Text> adsFree;
-  Ref<Text> useCatfood;
   Ref<Button> btnAdsFree;
-  Ref<Button> btnUseCatfood;
-
   int targetStage = -1;
-  bool isBought = false;
 };
 
 /// In its `Describe`, an offer calls `type.Extends<AdRequesterFor>()`.

@@ -100,7 +100,7 @@ void HomeSceneManager::ClickedCatBox() {
 }
 
 void HomeSceneManager::CreateCatBoxPop() const {
-  ShowPopup(CreatePopup(Utility::GetPrefabs_HomePopup("CatBoxPop"), popupParent));
+  OpenPopup<CatBoxPopSetter>(Utility::GetPrefabs_HomePopup("CatBoxPop"), popupParent);
 }
 
 void HomeSceneManager::SetAlbumMode(bool isOn) {
