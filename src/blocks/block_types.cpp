@@ -18,6 +18,7 @@
 #include "blocks/gestures/zoom_action.h"
 #include "blocks/inventory/inventory_action.h"
 #include "blocks/inventory/inventory_item_target.h"
+#include "blocks/movers/cat_pusher.h"
 #include "blocks/movers/followers.h"
 #include "blocks/movers/move_helper.h"
 #include "blocks/movers/object_limit_time_mover.h"
@@ -40,7 +41,7 @@ void RegisterBlockTypes(TypeRegistry& types) {
   types.Add<InventoryAction, InventorySetter, InventoryItemTarget, InventoryHitTargetAction, InventoryToColorSetter>();
   types.Add<MoveHelper, MoveHelperPosSetter, ObjectLimitTimeMover, ObjectTimer, ObjectTimerItem>();
   types.Add<ObjectPositionSyncer, ObjectTracker, ObjWalker, AutoObjCreator, AutoObjMarker>();
-  types.Add<RandomPositionSetter, PadLocationSetter>();
+  types.Add<RandomPositionSetter, PadLocationSetter, CatPusher>();
 }
 
 }  // namespace oona

@@ -14,6 +14,8 @@
 #include "meta/home/home_types.h"
 #include "meta/map/map_types.h"
 #include "meta/menus/menu_types.h"
+#include "minigames/ladder/ladder_types.h"
+#include "minigames/math/math_types.h"
 #include "stage/stage_types.h"
 
 namespace oona {
@@ -29,6 +31,8 @@ void InstallGame(Engine& engine) {
   RegisterBlockTypes(types);
   RegisterBonusTypes(types);
   RegisterCollectionTypes(types);
+  RegisterLadderTypes(types);
+  RegisterMathTypes(types);
   RegisterMapTypes(types);
   RegisterHomeTypes(types);
   RegisterMenuTypes(types);

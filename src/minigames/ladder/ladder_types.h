@@ -1,0 +1,9 @@
+#pragma once
+
+namespace oona {
+
+class TypeRegistry;
+
+void RegisterLadderTypes(TypeRegistry& types);
+
+}  // namespace oona
