@@ -1,6 +1,7 @@
 #include "engine/ui/picture_cache.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kMaxSide = 4096;
 constexpr float kMaxArea = 5e6F;
 constexpr size_t kBudgetBytes = 12 << 20;
+constexpr size_t kStepBudgetBytes = 512 << 10;
 constexpr int kKeepSteps = 5 * Time::kStepsPerSecond;
 /// Over the budget too, so that the frames of a flip-book animation stay.
 constexpr int kLeastKeepSteps = Time::kStepsPerSecond;
@@ -47,11 +49,16 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
   auto raster = std::ranges::find_if(known, [&](const Raster& candidate) {
     return candidate.size == wanted || (!isAtRest && IsNearEnough(candidate.size, shown));
   });
+  if (std::exchange(countedStep, Time::Step()) != Time::Step()) bytesThisStep = 0;
+  // A zoom changes every picture's size at once. They take turns, and until then make do with their newest raster.
+  const bool mustWait = !isAtRest && !known.empty() && bytesThisStep > kStepBudgetBytes;
+  if (raster == known.end() && mustWait) --raster;
   if (raster == known.end()) {
     Bitmap bitmap = Rasterize(picture, wanted);
     bitmap.BleedEdges();
     raster = known.insert(known.end(), {wanted, graphics.Upload(bitmap)});
     bytes += BytesOf(wanted);
+    bytesThisStep += BytesOf(wanted);
   }
   raster->usedAt = Time::Step();
   return *raster;

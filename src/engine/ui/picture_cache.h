@@ -36,6 +36,9 @@ class PictureCache {
   std::unordered_map<const Picture*, std::list<Raster>> rasters;
   std::unordered_map<const Picture*, Bitmap> hitMaps;
   size_t bytes = 0;
+  /// What has been rasterised in `countedStep`.
+  size_t bytesThisStep = 0;
+  int64_t countedStep = 0;
 };
 
 }  // namespace oona
