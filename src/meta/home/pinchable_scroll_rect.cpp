@@ -32,7 +32,8 @@ void PinchableScrollRect::OnUpdate() {
   const std::vector<Touch>& touches = Input::Get().Touches();
   if (touches.size() < 2) {
     startScale = nextScale = content->Scale().x;
-    isPinching = false;
+    // Keeping the focus in place moved the content, but that was no fling.
+    if (std::exchange(isPinching, false)) StopMovement();
     return;
   }
   const float distance = glm::distance(touches.front().position, touches.back().position);

@@ -40,7 +40,7 @@ SEATS = {
     "Home/Stump": [(0, 150)],
     "Home/Trunk": [(0, 192)],
     "Home/Tub": [(130, 258)],
-    "Home/Vanity": [(100, 266)],
+    "Home/Vanity": [(76, 266)],
     "Home/Washer": [(0, 334)],
 }
 
@@ -98,6 +98,7 @@ def room(side, storey, pieces, cats, grandma=()):
 ROOMS = {
     "Living": room("left", 0, [
         *window(390), stand("Furniture/Sofa", 390, 0.8, "Cheese Grey"),
+        prop("framed-picture", 850, 560, 140),
         stand("Furniture/LowTable", 1130, 0.58), Piece("Furniture/TvOn", 1130, 400, 0.54),
         shelf(845, "Tuxedo", 740, 0.62), shelf(1160, "Calico", 680, 0.62), stand("Home/Plant", 70, 0.62, y=215),
     ], "Grey Calico Cheese Tuxedo", ("Wave", 845, 270)),
@@ -115,7 +116,7 @@ ROOMS = {
         Piece("Home/Shower", 110, 500), stand("Home/Tub", 335, 0.96, "Pirate"), prop("duck", 190, 545, 110, "Sway"),
         prop("bubbles", 290, 680, 120, "Bob"), Piece("Home/Towels", 480, 840), Piece("Home/Mirror", 760, 660),
         stand("Home/Vanity", 835, 0.9, "Nurse"), stand("Home/Washer", 1190, 0.72, "Mint", 270),
-        shelf(1165, "Strawberry", 742, 0.6),
+        shelf(1190, "Strawberry", 742, 0.6),
     ], "Mint Pirate Strawberry Nurse"),
     "Study": room("left", 2, [
         stand("Furniture/Bookcase", 180, 0.6, "Wizard"), *window(640, 700, 0.5),

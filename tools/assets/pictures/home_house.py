@@ -103,7 +103,12 @@ def room(wall, pattern, wainscot, floor, hanging):
         box(0, FLOOR_LINE - 28, ROOM_WIDTH, 32, 0, PAPER), faint(0.07, box(0, 0, ROOM_WIDTH, 30, 0, INK)), hanging))
 
 
-# ---- Every layer yields (lowest y, highest y, drawing), drawn at -y; a tile takes those that reach into it.
+# ---- Every layer yields (lowest y, highest y, drawing), drawn at -y, and for a narrow one its least and greatest x.
+# A tile takes only those that reach into it, since every zoom has it rasterised anew.
+
+def reaches(x, y, half, low, high, drawing, left=-EDGE, right=EDGE):
+    return drawing if low < y + half and high > y - half and left < x + half and right > x - half else ""
+
 
 def trapezium(low, high, half_low, half_high):
     return polygon(((-half_low, -low), (-half_high, -high), (half_high, -high), (half_low, -low)))
@@ -117,25 +122,27 @@ def wave(y, swing, length, foot):
 def sky():
     for y in range(GROUND, HEIGHT + 80, 80):
         yield y, y + 100, box(-EDGE, -y - 100, 2 * EDGE, 100, 0, mix("#DDF3FB", "#8CD2F5", (y - GROUND) / (HEIGHT - GROUND)))
-    yield 5200, 6100, faint(0.3, dot(-1330, -5640, 260, WHITE)) + dot(-1330, -5640, 180, "#FFE27A")
+    yield 5200, 6100, faint(0.3, dot(-1330, -5640, 260, WHITE)) + dot(-1330, -5640, 180, "#FFE27A"), -1600, -1060
     yield GROUND, 2700, fill(wave(2250, 420, 980, GROUND), "#B5DFC0") + fill(wave(1900, -260, 760, GROUND), "#A5D99A")
 
 
 def lawn():
-    pickets = (soft(f"M{x} {-HORIZON + 20}v-190l26-34l26 34v190z", PAPER, 8) for x in range(-EDGE, EDGE, 84) if abs(x) > HALF_HOUSE - 90)
-    yield HORIZON - 40, HORIZON + 240, box(-EDGE, -HORIZON - 130, 2 * EDGE, 30, 0, "#E3CDB0") + "".join(pickets)
+    yield HORIZON, HORIZON + 140, box(-EDGE, -HORIZON - 130, 2 * EDGE, 30, 0, "#E3CDB0")
+    for x in range(-EDGE, EDGE, 84):
+        if abs(x) > HALF_HOUSE - 90:
+            yield HORIZON - 40, HORIZON + 240, soft(f"M{x} {-HORIZON + 20}v-190l26-34l26 34v190z", PAPER, 8), x - 5, x + 60
     for y, colour in ((HORIZON, tint(GRASS, 0.12)), (1020, GRASS), (430, shade(GRASS, 0.04))):
         yield 0, y + 60, fill(wave(y, 0 if y == HORIZON else 90, 1100, -40), colour)
     dice = random.Random(5)
     for y in range(20, HORIZON - 60, 9):
         x = dice.randrange(-EDGE, EDGE)
         tuft = line(f"M{x - 16} {-y - 18}l8 18M{x} {-y - 28}v28M{x + 16} {-y - 18}l-8 18", shade(GRASS, 0.14), 7)
-        yield y - 40, y + 40, dice.choice((tuft, tuft, flower(x, -y, 17, WHITE), flower(x, -y, 15, PINK, WHITE)))
+        yield y - 40, y + 40, dice.choice((tuft, tuft, flower(x, -y, 17, WHITE), flower(x, -y, 15, PINK, WHITE))), x - 30, x + 30
 
 
 def garden():
     path = f"M0 {-GROUND}C0-950 60-850 30-600S-120-200-60 60"
-    yield 0, GROUND, line(path, "#E8CB96", 290) + line(path, "#FAE6BC", 250)
+    yield 0, GROUND, line(path, "#E8CB96", 290) + line(path, "#FAE6BC", 250), -260, 220
     for x, y in ((-40, 1040), (70, 880), (-10, 700), (50, 520), (-80, 360), (-30, 170)):
         yield y - 60, y + 60, oval(x, -y, 22, 17, "#E8CB96") + dots([(x - 26, -y - 22), (x, -y - 34), (x + 26, -y - 22)], 9, "#E8CB96")
     ripples = line("M-1100-400q18 16 36 0q18 16 36 0M-700-280q18 16 36 0q18 16 36 0", tint(WATER, 0.7), 7)
@@ -148,7 +155,8 @@ def walls():
     yield GROUND - 100, EAVES, faint(0.13, box(-HALF_HOUSE - 70, -GROUND, 2 * HALF_HOUSE + 140, 110, 50, INK))
     yield GROUND, EAVES, box(-HALF_HOUSE, -EAVES, 2 * HALF_HOUSE, EAVES - GROUND, 0, timber)
     for name, area in ROOMS.items():
-        yield area.y, area.y + ROOM_HEIGHT, place(room(*DECOR[name]), by=(area.x, -area.y - ROOM_HEIGHT))
+        inside = place(room(*DECOR[name]), by=(area.x, -area.y - ROOM_HEIGHT))
+        yield area.y, area.y + ROOM_HEIGHT, inside, area.x, area.x + ROOM_WIDTH
     for y in {area.y for area in ROOMS.values()} - {GROUND}:
         yield y - 60, y, slab(-HALF_HOUSE - 24, -y, 2 * HALF_HOUSE + 48, 60, 18, DARK_WOOD)
     stone = "#CFC3C9"
@@ -191,8 +199,9 @@ def shadows():
     for area in AREAS:
         for piece in area.pieces:
             if piece.stands:
-                y, reach = area.y + piece.y, size_of(piece)[0] * (0.3 if piece.sprite.endswith("Tree") else 0.48)
-                yield y - 40, y + 40, faint(0.13, oval(area.x + piece.x, -y - 2, reach, 22, INK))
+                x, y = area.x + piece.x, area.y + piece.y
+                reach = size_of(piece)[0] * (0.3 if piece.sprite.endswith("Tree") else 0.48)
+                yield y - 40, y + 40, faint(0.13, oval(x, -y - 2, reach, 22, INK)), x - reach, x + reach
 
 
 def tiles():
@@ -207,7 +216,7 @@ def pictures():
     drawings = [drawing for layer in (sky, lawn, garden, walls, roof, shadows) for drawing in layer()]
     half = TILE / 2 + OVERLAP
     for name, x, y in tiles():
-        inside = (drawing for low, high, drawing in drawings if low < y + half and high > y - half)
+        inside = (reaches(x, y, half, *drawing) for drawing in drawings)
         yield f"Sprites/Home/{name}", document(2 * half, 2 * half, place(*inside, by=(half - x, half + y)))
 
 
