@@ -59,14 +59,10 @@ void CatBoxPopSetter::Init() {
 
 // ---- The two views
 
-void CatBoxPopSetter::ClickedSortTheme() {
+void CatBoxPopSetter::SwitchView(void (CatBoxPopSetter::*load)()) {
   PlaySfx(SoundCode::SFX_2);
-  LoadTheme();
-}
-
-void CatBoxPopSetter::ClickedSortRare() {
-  PlaySfx(SoundCode::SFX_2);
-  LoadRare();
+  (this->*load)();
+  popupParent->SetAnchoredY(0);
 }
 
 void CatBoxPopSetter::LoadTheme() {

@@ -19,8 +19,10 @@ class CatBoxPopSetter final : public PopSetter {
   void Init();
 
  private:
-  void ClickedSortTheme();
-  void ClickedSortRare();
+  void ClickedSortTheme() { SwitchView(&CatBoxPopSetter::LoadTheme); }
+  void ClickedSortRare() { SwitchView(&CatBoxPopSetter::LoadRare); }
+  /// The other view starts at its top.
+  void SwitchView(void (CatBoxPopSetter::*load)());
 
   void LoadTheme();
   void LoadRare();
