@@ -14,7 +14,8 @@ def slab(x, y, width, height, radius, colour):
 
 
 def plant():
-    leaves = (place(fill("M100 170C60 110 70 50 100 10C130 50 140 110 100 170z", colour), turn=turn, scale=size, about=(100, 170))
+    leaves = (place(fill("M100 170C60 110 70 50 100 10C130 50 140 110 100 170z", colour), turn=turn, scale=size,
+                    about=(100, 170))
               for turn, size, colour in ((-42, 0.75, shade(GREEN)), (42, 0.75, shade(GREEN)), (-18, 0.92, GREEN),
                                          (20, 0.92, GREEN), (0, 1, tint(GREEN, 0.15))))
     return 200, 270, *leaves, soft("M54 180H146L134 264H66z", "#EE9268"), slab(42, 160, 116, 36, 12, "#F5A47C")
@@ -34,16 +35,19 @@ def stove():
 
 
 def tub():
-    foam = dots([(90, 62), (150, 48), (215, 60), (275, 52), (330, 70)], 42, WHITE) + dots([(170, 30), (260, 36)], 9, tint(WATER, 0.6))
+    foam = dots([(90, 62), (150, 48), (215, 60), (275, 52), (330, 70)], 42, WHITE) + dots([(170, 30), (260, 36)], 9,
+                                                                                          tint(WATER, 0.6))
     feet = dots([(120, 296), (500, 296)], 24, YELLOW)
     return (620, 320, foam, feet, fill("M24 90H596C596 230 550 292 450 292H170C70 292 24 230 24 90z", shade(PINK, 0.08)),
-            fill("M24 90H596C596 200 550 262 450 262H170C70 262 24 200 24 90z", tint(PINK, 0.2)), slab(0, 70, 620, 50, 25, WHITE),
+            fill("M24 90H596C596 200 550 262 450 262H170C70 262 24 200 24 90z", tint(PINK, 0.2)),
+            slab(0, 70, 620, 50, 25, WHITE),
             line("M84 150q10 56 56 70", tint(PINK, 0.65), 14), slab(320, 54, 250, 28, 10, LIGHT_WOOD), heart(310, 190, 30, WHITE))
 
 
 def shower():
     spray = line("M96 100l-8 30M122 104v34M148 100l8 30", WATER, 8)
-    return 180, 420, line("M22 412V56Q22 14 70 14Q122 14 122 52", STEEL, 16), soft("M82 82Q122 26 162 82z", shade(STEEL)), spray
+    return 180, 420, line("M22 412V56Q22 14 70 14Q122 14 122 52", STEEL, 16), soft("M82 82Q122 26 162 82z",
+                                                                                   shade(STEEL)), spray
 
 
 def towels():
@@ -65,7 +69,8 @@ def vanity():
 
 def washer():
     return (300, 340, slab(0, 0, 300, 340, 28, WHITE), line("M16 76H284", ENAMEL, 7), box(26, 26, 84, 30, 9, ENAMEL),
-            dot(252, 40, 18, TEAL), dots([(170, 40), (202, 40)], 8, PINK), dot(150, 200, 102, STEEL), dot(150, 200, 82, tint(WATER, 0.6)),
+            dot(252, 40, 18, TEAL), dots([(170, 40), (202, 40)], 8, PINK), dot(150, 200, 102, STEEL),
+            dot(150, 200, 82, tint(WATER, 0.6)),
             fill("M68 200Q110 176 150 200T232 200A82 82 0 0 1 68 200z", WATER), dots([(126, 236), (178, 226), (160, 160)], 11, WHITE))
 
 
@@ -81,7 +86,8 @@ def cat_tower():
 def piano():
     keys = (box(42 + 34 * index, 196, 18, 30, 3, INK) for index in range(11) if index % 7 not in (2, 6))
     case = "#9C5F4C"
-    return (440, 400, slab(18, 16, 404, 384, 14, shade(case)), slab(6, 0, 428, 34, 12, case), box(48, 56, 344, 116, 14, case),
+    return (440, 400, slab(18, 16, 404, 384, 14, shade(case)), slab(6, 0, 428, 34, 12, case),
+            box(48, 56, 344, 116, 14, case),
             box(166, 80, 108, 96, 6, PAPER), line("M184 106h72M184 128h72M184 150h44", STEEL, 6),
             box(14, 240, 36, 160, 10, case), box(390, 240, 36, 160, 10, case), slab(0, 186, 440, 86, 14, case),
             box(20, 196, 400, 48, 6, WHITE), *keys, dots([(190, 376), (250, 376)], 12, YELLOW))
@@ -106,7 +112,8 @@ def stump():
 
 def skylight():
     sky = "#2F3B7A"
-    return (320, 320, dot(160, 160, 160, CREAM), dot(160, 160, 136, sky), dot(212, 106, 34, tint(YELLOW)), dot(228, 94, 28, sky),
+    return (320, 320, dot(160, 160, 160, CREAM), dot(160, 160, 136, sky), dot(212, 106, 34, tint(YELLOW)),
+            dot(228, 94, 28, sky),
             sparkle(100, 108, 18), sparkle(206, 216, 14), dots([(96, 206), (128, 244), (250, 190)], 5, WHITE),
             line("M160 22V298M22 160H298", CREAM, 12))
 

@@ -131,7 +131,8 @@ ROOMS = {
 }
 
 ATTIC = Area(0, EAVES, [
-    Piece("Home/Skylight", 0, 340), stand("Home/Trunk", -620, 0.8, "Robot", 250), stand("Home/Pouf", -300, 0.9, "Moon", 290),
+    Piece("Home/Skylight", 0, 340), stand("Home/Trunk", -620, 0.8, "Robot", 250),
+    stand("Home/Pouf", -300, 0.9, "Moon", 290),
     prop("telescope", 290, 240, 280), stand("Furniture/BoxClosed", 640, 0.6, "Alien", 250), prop("rocket", 900, 240, 150),
     prop("books", -960, 235, 130), Piece("Home/Ridge", 0, RIDGE - EAVES - 60, 1, "Star Astro Saturn"),
 ], {cat: (-1000 + 400 * index, 24) for index, cat in enumerate("Saturn Star Robot Astro Moon Alien".split())})
@@ -147,7 +148,8 @@ GARDEN = Area(0, 0, [
     prop("lotus", -1020, 270, 110), stand("Home/Stump", 1420, 0.95, "Farmer", 480),
     *(prop(("tulip", "seedling")[index % 2], 560 + 130 * index, 250, 130, "Sway")
       for index in range(6)),
-    prop("mushroom", -1660, 820, 120), prop("hyacinth", 1740, 640, 150, "Sway"), prop("butterfly", -420, 1130, 80, "Map/Roam"),
+    prop("mushroom", -1660, 820, 120), prop("hyacinth", 1740, 640, 150, "Sway"),
+    prop("butterfly", -420, 1130, 80, "Map/Roam"),
     stand("Furniture/Bush", -1720, 0.9, y=90), stand("Furniture/Bush", 1740, 0.9, y=60),
 ], {"Rainy": (-960, 560), "Blossom": (-630, 590), "Sunny": (-290, 660), "Maple": (330, 600), "Snow": (690, 560),
     "Farmer": (1040, 510)}, ("Hold", -370, 930))

@@ -46,7 +46,8 @@ def turning(*times):
 
 
 def hops(start, end, step, height):
-    return {"Body.y": {0: 0} | {f"{time} {'out' if y else 'in'}": y for time, y in cycle([0, height], start, end, step).items()}}
+    return {"Body.y": {0: 0} | {f"{time} {'out' if y else 'in'}": y for time,
+                                y in cycle([0, height], start, end, step).items()}}
 
 
 SIT = Action("얌전히 앉기", "seat", 5.2, {0: "Sit", 1.4: "Blink", 1.55: "Sit", 3.2: "Happy", 4.4: "Sit"}, breath(5.2))
@@ -65,7 +66,8 @@ EAT = Action("냠냠 밥 먹기", "floor", 3.2, {0: "Eat"},
 STRETCH = Action("기지개 켜기", "floor", 5, {0: "Stretch", 2: "Walk1", 2.4: "Sit", 3.2: "Happy", 4.2: "Walk1", 4.6: "Stretch"},
                  {"Body.scale": {0: [1, 1], 1: [1.1, 0.93], 1.4: [1.1, 0.93], 2: [1, 1]}})
 STROLL = Action("사뿐사뿐 산책", "floor", 4.8,
-                cycle(["Walk1", "Walk2"], 0, 1.4, 0.2) | {1.6: "Sit"} | cycle(["Walk1", "Walk2"], 2.4, 3.8, 0.2) | {4: "Happy"},
+                cycle(["Walk1", "Walk2"], 0, 1.4, 0.2) | {1.6: "Sit"} | cycle(["Walk1", "Walk2"], 2.4, 3.8,
+                                                                              0.2) | {4: "Happy"},
                 {"Facing.x": {0: -32, "1.6 linear": 32, 2.4: 32, "4 linear": -32}} | turning(2.4, 4.8))
 ZOOMIES = Action("우다다 달리기", "floor", 3.6, cycle(["Run", "Jump"], 0, 2.2, 0.2) | {2.4: "Surprised", 3: "Sit"},
                  {"Facing.x": cycle([-30, 30], 0, 2.4, 0.6)} | turning(0.6, 1.2, 1.8, 2.4) | hops(0, 2.4, 0.15, 16)
@@ -88,7 +90,8 @@ def admire(name, toy):
 
 def dream(name, toy):
     return Action(name, "seat", 5.6, {0: "Sleep"},
-                  breath(5.6) | show("Sign", "Effects/ThoughtBubble", [-58, 72], [160, 136], scale=cycle([1, 1.06], 0, 5.6, 1.4))
+                  breath(5.6) | show("Sign", "Effects/ThoughtBubble", [-58, 72], [160, 136],
+                                     scale=cycle([1, 1.06], 0, 5.6, 1.4))
                   | show("Toy", f"Props/{toy}", [-54, 84], 72, rotation=cycle([-10, 10], 0, 5.6, 0.7)))
 
 
@@ -112,7 +115,8 @@ def toss(name, toy):
 def chase(name, toy):
     """Leaps at something that flits about overhead."""
     path = {0: [108, 96], 0.9: [60, 124], 1.8: [-108, 90], 2.7: [-60, 124], 3.6: [108, 70], 4: [108, 96]}
-    return Action(name, "floor", 4, {0: "Jump", 0.5: "Sit", 1.4: "Stretch", 1.9: "Jump", 2.4: "Sit", 3.4: "Stretch", 3.9: "Jump"},
+    return Action(name, "floor", 4, {0: "Jump", 0.5: "Sit", 1.4: "Stretch", 1.9: "Jump", 2.4: "Sit", 3.4: "Stretch",
+                                     3.9: "Jump"},
                   {"Body.y": {0: 8, "0.2 out": 26, "0.5 in": 0, 1.9: 0, "2.15 out": 26, "2.4 in": 0, 3.9: 0, 4: 8}}
                   | turning(1.4, 3.4) | show("Toy", f"Props/{toy}", path[0], 68, rotation=cycle([-14, 14], 0, 4, 0.25))
                   | {"Toy.at": path})

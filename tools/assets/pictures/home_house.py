@@ -7,9 +7,11 @@ from pathlib import Path
 
 from . import _home_furniture as furniture
 from ._home_furniture import DARK_WOOD, LIGHT_WOOD, ROOF, WOOD, slab
-from ._home_plan import (AREAS, ATTIC_HEIGHT, EAVES, FLOOR_DEPTH, GROUND, HALF_HOUSE, HEIGHT, RIDGE, ROOM_HEIGHT, ROOM_WIDTH,
+from ._home_plan import (AREAS, ATTIC_HEIGHT, EAVES, FLOOR_DEPTH, GROUND, HALF_HOUSE, HEIGHT, RIDGE, ROOM_HEIGHT,
+                         ROOM_WIDTH,
                          ROOMS, TILE, WIDTH, places)
-from ._shapes import (BLUE, CORAL, CREAM, INK, PAPER, PINK, PURPLE, TEAL, WATER, WHITE, YELLOW, box, document, dot, dots, faint,
+from ._shapes import (BLUE, CORAL, CREAM, INK, PAPER, PINK, PURPLE, TEAL, WATER, WHITE, YELLOW, box, document, dot,
+                      dots, faint,
                       fill, flower, heart, line, mix, oval, place, polygon, shade, soft, sparkle, tint)
 
 SPRITES = Path(__file__).resolve().parents[3] / "content" / "Sprites"
@@ -34,7 +36,8 @@ def stripes(wall):
 
 
 def glazed(wall):
-    joints = [f"M{x} 4V{FLOOR_LINE}" for x in range(95, ROOM_WIDTH - 20, 95)] + [f"M4 {y}H{ROOM_WIDTH - 4}" for y in range(70, FLOOR_LINE, 95)]
+    joints = [f"M{x} 4V{FLOOR_LINE}" for x in range(95, ROOM_WIDTH - 20, 95)] + [f"M4 {y}H{ROOM_WIDTH - 4}"
+                                                                                 for y in range(70, FLOOR_LINE, 95)]
     return line("".join(joints), tint(wall, 0.6), 5)
 
 
@@ -52,12 +55,14 @@ def planks(colour, left=0, width=ROOM_WIDTH):
 
 def chequers(colour):
     width, depth = ROOM_WIDTH / 11, FLOOR_DEPTH / 5
-    squares = (box(column * width, row * depth, width, depth, 0, colour) for row in range(5) for column in range(row % 2, 11, 2))
+    squares = (box(column * width, row * depth, width, depth, 0, colour) for row in range(5)
+               for column in range(row % 2, 11, 2))
     return box(0, 0, ROOM_WIDTH, FLOOR_DEPTH, 0, tint(colour, 0.6)) + "".join(squares)
 
 
 def rug(colour, x=ROOM_WIDTH / 2, radius=520):
-    return oval(x, 208, radius, 104, PAPER) + oval(x, 208, radius - 30, 86, colour) + oval(x, 208, radius - 150, 52, tint(colour, 0.3))
+    return oval(x, 208, radius, 104, PAPER) + oval(x, 208, radius - 30, 86, colour) + oval(x, 208, radius - 150, 52,
+                                                                                           tint(colour, 0.3))
 
 
 def garland(left, right, y, swags, trinket):
@@ -88,17 +93,20 @@ def lamp(x, colour):
 DECOR = {
     "Living": ("#FFE0C2", stripes, "#BFE3D3", planks("#E0AA74") + rug("#FFCFA8"), lamp(1010, YELLOW)),
     "Kitchen": ("#FFEFC2", glazed, "#FFD98F", chequers("#F2CDA8"), lamp(1005, CORAL)),
-    "Bedroom": ("#FFDDE0", sprinkled(heart, 15), "#DCCDF5", planks("#EDC596") + rug("#F9B9C8"), garland(690, 1310, 20, 2, bulb)),
+    "Bedroom": ("#FFDDE0", sprinkled(heart, 15), "#DCCDF5", planks("#EDC596") + rug("#F9B9C8"),
+                garland(690, 1310, 20, 2, bulb)),
     "Bathroom": ("#CFEDF7", glazed, "#9AD6E8", chequers("#C3E3EA") + rug("#FFE39A", 370, 300), lamp(900, TEAL)),
     "Study": ("#D5EBCB", stripes, "#C79A6E", planks("#CF9763") + rug("#8FCFC2"), lamp(930, TEAL)),
-    "Playroom": ("#E6DCFA", sprinkled(sparkle, 17), "#FFE39A", planks("#EDC596") + rug("#A9CBF7"), garland(20, 1310, 16, 3, pennant)),
+    "Playroom": ("#E6DCFA", sprinkled(sparkle, 17), "#FFE39A", planks("#EDC596") + rug("#A9CBF7"),
+                 garland(20, 1310, 16, 3, pennant)),
 }
 
 
 def room(wall, pattern, wainscot, floor, hanging):
     panels = (box(x, FLOOR_LINE - 146, 96, 94, 12, shade(wainscot, 0.05)) for x in range(22, ROOM_WIDTH - 96, 132))
     return "".join((
-        box(0, 0, ROOM_WIDTH, ROOM_HEIGHT, 0, wall), pattern(wall), box(0, FLOOR_LINE - 180, ROOM_WIDTH, 180, 0, wainscot), *panels,
+        box(0, 0, ROOM_WIDTH, ROOM_HEIGHT, 0, wall), pattern(wall),
+        box(0, FLOOR_LINE - 180, ROOM_WIDTH, 180, 0, wainscot), *panels,
         place(floor, by=(0, FLOOR_LINE)), box(0, FLOOR_LINE - 190, ROOM_WIDTH, 22, 0, PAPER),
         box(0, FLOOR_LINE - 28, ROOM_WIDTH, 32, 0, PAPER), faint(0.07, box(0, 0, ROOM_WIDTH, 30, 0, INK)), hanging))
 
@@ -121,7 +129,8 @@ def wave(y, swing, length, foot):
 
 def sky():
     for y in range(GROUND, HEIGHT + 80, 80):
-        yield y, y + 100, box(-EDGE, -y - 100, 2 * EDGE, 100, 0, mix("#DDF3FB", "#8CD2F5", (y - GROUND) / (HEIGHT - GROUND)))
+        yield y, y + 100, box(-EDGE, -y - 100, 2 * EDGE, 100, 0,
+                              mix("#DDF3FB", "#8CD2F5", (y - GROUND) / (HEIGHT - GROUND)))
     yield 5200, 6100, faint(0.3, dot(-1330, -5640, 260, WHITE)) + dot(-1330, -5640, 180, "#FFE27A"), -1600, -1060
     yield GROUND, 2700, fill(wave(2250, 420, 980, GROUND), "#B5DFC0") + fill(wave(1900, -260, 760, GROUND), "#A5D99A")
 
@@ -137,14 +146,16 @@ def lawn():
     for y in range(20, HORIZON - 60, 9):
         x = dice.randrange(-EDGE, EDGE)
         tuft = line(f"M{x - 16} {-y - 18}l8 18M{x} {-y - 28}v28M{x + 16} {-y - 18}l-8 18", shade(GRASS, 0.14), 7)
-        yield y - 40, y + 40, dice.choice((tuft, tuft, flower(x, -y, 17, WHITE), flower(x, -y, 15, PINK, WHITE))), x - 30, x + 30
+        yield y - 40, y + 40, dice.choice((tuft, tuft, flower(x, -y, 17, WHITE),
+                                           flower(x, -y, 15, PINK, WHITE))), x - 30, x + 30
 
 
 def garden():
     path = f"M0 {-GROUND}C0-950 60-850 30-600S-120-200-60 60"
     yield 0, GROUND, line(path, "#E8CB96", 290) + line(path, "#FAE6BC", 250), -260, 220
     for x, y in ((-40, 1040), (70, 880), (-10, 700), (50, 520), (-80, 360), (-30, 170)):
-        yield y - 60, y + 60, oval(x, -y, 22, 17, "#E8CB96") + dots([(x - 26, -y - 22), (x, -y - 34), (x + 26, -y - 22)], 9, "#E8CB96")
+        yield y - 60, y + 60, oval(x, -y, 22, 17, "#E8CB96") + dots([(x - 26, -y - 22), (x, -y - 34),
+                                                                     (x + 26, -y - 22)], 9, "#E8CB96")
     ripples = line("M-1100-400q18 16 36 0q18 16 36 0M-700-280q18 16 36 0q18 16 36 0", tint(WATER, 0.7), 7)
     yield 140, 540, oval(-860, -335, 430, 170, "#C9C2CF") + oval(-860, -345, 400, 146, tint(WATER, 0.15)) + ripples
     yield 160, 360, slab(450, -330, 870, 140, 60, WOOD) + box(474, -316, 822, 96, 46, "#8A5A44")
@@ -174,11 +185,13 @@ def roof():
         reach = int(1590 - 800 * (y - EAVES) / (RIDGE - 40 - EAVES)) // 50 * 50
         yield y - 60, y + 10, line(f"M{-reach} {-y}" + "q50 62 100 0" * (reach // 50), shade(ROOF, 0.12), 9)
     dice = random.Random(2)
-    stars = (sparkle(x, -EAVES - dice.randrange(370, 560), dice.choice((9, 13, 19)), tint(YELLOW, 0.4)) for x in range(-720, 721, 96))
+    stars = (sparkle(x, -EAVES - dice.randrange(370, 560), dice.choice((9, 13, 19)), tint(YELLOW, 0.4))
+             for x in range(-720, 721, 96))
     yield EAVES - 60, ceiling + 30, "".join((
         soft(trapezium(EAVES, ceiling, 1330, 700), CREAM, 56), fill(trapezium(EAVES, ceiling, 1330, 700), night), *stars,
         fill(trapezium(EAVES, EAVES + 310, 1330, 1051), "#D9A574"),
-        *(line(f"M{-1324 + y * 0.9:.0f} {-EAVES - y}H{1324 - y * 0.9:.0f}", shade("#D9A574", 0.09), 5) for y in (96, 180, 252)),
+        *(line(f"M{-1324 + y * 0.9:.0f} {-EAVES - y}H{1324 - y * 0.9:.0f}", shade("#D9A574", 0.09), 5)
+          for y in (96, 180, 252)),
         line(f"M-1046 {-EAVES - 312}H1046", CREAM, 18), place(rug("#B9B4EE", 0, 640), by=(0, -EAVES - 340)),
         place(garland(-700, -150, 0, 1, bulb) + garland(150, 700, 0, 1, bulb), by=(0, -ceiling + 6)),
         slab(-1660, -EAVES, 3320, 64, 30, shade(ROOF, 0.14))))
