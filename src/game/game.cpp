@@ -14,6 +14,7 @@
 #include "meta/home/home_types.h"
 #include "meta/map/map_types.h"
 #include "meta/menus/menu_types.h"
+#include "minigames/action/action_types.h"
 #include "minigames/ladder/ladder_types.h"
 #include "minigames/math/math_types.h"
 #include "stage/stage_types.h"
@@ -33,6 +34,7 @@ void InstallGame(Engine& engine) {
   RegisterCollectionTypes(types);
   RegisterLadderTypes(types);
   RegisterMathTypes(types);
+  RegisterActionGameTypes(types);
   RegisterMapTypes(types);
   RegisterHomeTypes(types);
   RegisterMenuTypes(types);
