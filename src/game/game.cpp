@@ -17,6 +17,7 @@
 #include "minigames/action/action_types.h"
 #include "minigames/ladder/ladder_types.h"
 #include "minigames/math/math_types.h"
+#include "minigames/relay/relay_types.h"
 #include "stage/stage_types.h"
 
 namespace oona {
@@ -35,6 +36,7 @@ void InstallGame(Engine& engine) {
   RegisterLadderTypes(types);
   RegisterMathTypes(types);
   RegisterActionGameTypes(types);
+  RegisterRelayTypes(types);
   RegisterMapTypes(types);
   RegisterHomeTypes(types);
   RegisterMenuTypes(types);
