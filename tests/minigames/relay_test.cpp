@@ -28,7 +28,7 @@ TEST_F(RelayGames, AnEarphoneHeldPastTheTimeSavesNobody) {
 
 TEST_F(RelayGames, AWonTestPaperOutlastsTheClock) {
   Play("game 58\n talk\n drag Doughnut Blank1\n drag Swan Blank2\n until text 1 on Limiter/Count within 35");
-  Play("drag Snowman Blank3 0.1\n wait 1.2\n expect no active AngryMom\n clears");
+  Play("drag Boomerang Blank3 0.1\n wait 1.2\n expect no active AngryMom\n clears");
 }
 
 TEST_F(RelayGames, MusclesFollowTheDirectionOfTheDrag) {

@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv, Timer) VALUES (58, 2, 30);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (58, '연필 없이도 100점!', '방 안에 숫자를 닮은 물건들이 있어요.', '도넛(0), 백조(2), 눈사람(8)을 위에서부터 빈칸에 끌어다 놓으세요.');
+  (58, '연필 없이도 100점!', '방 안에 숫자를 닮은 물건들이 있어요.', '도넛(0), 백조(2), 부메랑(7)을 위에서부터 빈칸에 끌어다 놓으세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (58, 'HelpMe', '"빈칸이 왜 이렇게 많니!" 살려 주세요…');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTime) VALUES (58, 2, 15);
