@@ -194,7 +194,7 @@ TEST_F(Album, ALockedActionSaysWhatIsLackingCoinsFirst) {
   }
 }
 
-TEST_F(Album, AnActionIsPaidForOnceAndTheCatShowsItOnALaterVisit) {
+TEST_F(Album, AnActionIsPaidForOnceAndKept) {
   Start();
   OpenCheese(2, 120);
   EXPECT_FALSE(SeeOne("Cheese2/Thumbnail/Cheese").takesInput);
@@ -212,12 +212,40 @@ TEST_F(Album, AnActionIsPaidForOnceAndTheCatShowsItOnALaterVisit) {
   RestartAndOpenAlbum();
   EXPECT_EQ(Coins(), 70);
   EXPECT_EQ(Box().GetUserAction(UserActionID::Spends), 50);
+}
+
+TEST_F(Album, ARescuedCatIsStrokedToANewLevelAndShowsWhatItLearnsOnALaterVisit) {
+  Enter(14, "{name: Answer17, size: 200, Image: {}, ActionObj: {isFixedObj: true}}", R"(
+      UPDATE NewStage SET Rescue = 'Cheese'; UPDATE CatIdle SET Cost = 20; UPDATE CatDearRate SET DearExp = 20)");
+  const auto panToCheese = [&] {
+    const auto offset = [] { return At(0, 0) - Named("Cheese").Position(); };
+    for (int pans = 0; pans < 8; ++pans) {
+      Drag(At(0, -700), At(0, -700) + glm::clamp(offset(), -500.0F, 500.0F), 1);
+      Wait(1);
+    }
+  };
+  Tap("Answer17");
+  Wait(2.2F);
+  Press("BtnDone");
+  Tap("BtnGoHome");
+  StepUntil([] { return CountOf("CatHeart") == 1; });
+  Wait(1);
+  panToCheese();
+  const Vec2 heart = Spot("CatHeart").point;
+  Down(heart);
+  for (int stroke = 0; stroke < 60; ++stroke) Move(heart + Vec2(stroke % 2 == 0 ? 60 : -60, 0));
+  Up();
+  Press("CatBox");
+  Press("Tiles/Cheese");
+  Press("Cheese2/BtnLearn");
+
+  Relaunch();
+  Boot();
   bool isSeen = false;
   for (int visit = 0; visit < 12 && !isSeen; ++visit) {
     EnterScene(Scene::Home);
-    Step();
-    Named("House").SetPosition(Named("House").Position() + At(0, 0) - Named("Cheese").Position());
-    Step(2);
+    Wait(1);
+    panToCheese();
     isSeen = The<Animator>("Cheese").IsPlaying("Action2");
   }
   EXPECT_TRUE(isSeen);
