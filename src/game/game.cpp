@@ -18,6 +18,7 @@
 #include "minigames/ladder/ladder_types.h"
 #include "minigames/math/math_types.h"
 #include "minigames/relay/relay_types.h"
+#include "minigames/sensors/sensor_types.h"
 #include "stage/stage_types.h"
 
 namespace oona {
@@ -37,6 +38,7 @@ void InstallGame(Engine& engine) {
   RegisterMathTypes(types);
   RegisterActionGameTypes(types);
   RegisterRelayTypes(types);
+  RegisterSensorGameTypes(types);
   RegisterMapTypes(types);
   RegisterHomeTypes(types);
   RegisterMenuTypes(types);
