@@ -4,6 +4,7 @@
 #include "data/content_text.h"
 #include "data/db_manager.h"
 #include "data/draws.h"
+#include "engine/animation/animator.h"
 #include "stage/game_scene_manager.h"
 #include "stage/popups/correct_pop_setter.h"
 #include "stage/popups/prize_popups.h"
@@ -25,6 +26,12 @@ std::string ChooseRescuedCat(const Stages& stage, const GameData& game) {
   return IsNone(named) || BoxManager::Instance().IsExistNewCats(named) ? DrawCat(CatPool::Fixed) : named;
 }
 
+/// A mini-game or the clock decides with no clip of the content before it: the game's root acts that out.
+void ActOut(const SceneObject* content, std::string_view state) {
+  auto* animator = content ? content->Get<Animator>() : nullptr;
+  if (animator && animator->HasState(state)) animator->Play(state);
+}
+
 }  // namespace
 
 bool GameSceneManager::Decide() {
@@ -43,6 +50,7 @@ void GameSceneManager::GameClear(float time, bool isEffect) {
 }
 
 Routine GameSceneManager::PlayClear(float time, bool isEffect) {
+  ActOut(gameContent, "Clear");
   if (time > 0) co_await Seconds(time);
   if (isEffect) CreateResultEffect(true, false, gameParent->Position());
   StoreClear();
@@ -126,6 +134,7 @@ void GameSceneManager::GameOver(float time, std::string fail_id, bool isEffect) 
 }
 
 Routine GameSceneManager::PlayFail(float time, std::string fail_id, bool isEffect) {
+  ActOut(gameContent, "Fail");
   if (time > 0) co_await Seconds(time);
   if (isEffect) {
     CreateResultEffect(false, false, gameParent->Position());
