@@ -16,7 +16,9 @@
 #include "meta/menus/menu_types.h"
 #include "minigames/action/action_types.h"
 #include "minigames/ladder/ladder_types.h"
+#include "minigames/logic/logic_types.h"
 #include "minigames/math/math_types.h"
+#include "minigames/memory/memory_types.h"
 #include "minigames/relay/relay_types.h"
 #include "minigames/sensors/sensor_types.h"
 #include "stage/stage_types.h"
@@ -39,6 +41,8 @@ void InstallGame(Engine& engine) {
   RegisterActionGameTypes(types);
   RegisterRelayTypes(types);
   RegisterSensorGameTypes(types);
+  RegisterLogicTypes(types);
+  RegisterMemoryTypes(types);
   RegisterMapTypes(types);
   RegisterHomeTypes(types);
   RegisterMenuTypes(types);

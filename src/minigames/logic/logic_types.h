@@ -1,0 +1,9 @@
+#pragma once
+
+namespace oona {
+
+class TypeRegistry;
+
+void RegisterLogicTypes(TypeRegistry& types);
+
+}  // namespace oona
