@@ -1,10 +1,10 @@
-# make run | build | test | format | tidy.  PRESET=sanitize builds with AddressSanitizer and UBSan.
+# make run | build | test | soak | bench | format | tidy.  PRESET=sanitize builds with AddressSanitizer and UBSan.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test setup format check-format tidy
+.PHONY: run build test soak bench setup format check-format tidy
 
 run: build
 	$(BUILD)/bin/oona
@@ -15,6 +15,14 @@ build: setup
 
 test: build
 	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --timeout 600
+
+# The long form of the tests in tests/soak.
+soak: build
+	OONA_SOAK=long ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --timeout 3600 -R Soak
+
+bench: build
+	@tools/setup.sh xvfb xauth libgl1 libgl1-mesa-dri
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/bin/oona-bench
 
 setup:
 	@tools/setup.sh

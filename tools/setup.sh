@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build ccache mold pkgconf python3 fonts-nanum
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
   libsqlite3-dev libyaml-cpp-dev libbox2d-dev libglm-dev libkissfft-dev libutfcpp-dev
-  libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
+  libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libnotify-bin xdg-utils "$@"
 )
 # Other builds of Node.js bring their own npm and conflict with Debian's.

@@ -63,6 +63,8 @@ struct RescueCase {
   const char* rescue;
   const char* ifCat;
   std::vector<std::string> oneOf;
+
+  friend void PrintTo(const RescueCase& c, std::ostream* out) { *out << c.rescue << " with " << c.ifCat; }
 };
 
 class Rescues : public StageOutcome, public ::testing::WithParamInterface<RescueCase> {};

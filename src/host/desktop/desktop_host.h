@@ -25,11 +25,12 @@ class DesktopHost {
 
   /// Plays until the window is closed, a signal asks to end, or the game quits.
   void Run();
+  /// What `Run` does sixty times a second.
+  void Step();
+  void Draw();
 
  private:
   void SleepWhileMinimised();
-  void Step();
-  void Draw();
 
   void HandleEvents();
   void HandleWindow(const SDL_WindowEvent& event);
