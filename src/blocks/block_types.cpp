@@ -25,6 +25,9 @@
 #include "blocks/movers/object_timer.h"
 #include "blocks/movers/placement_setters.h"
 #include "blocks/movers/spawner.h"
+#include "blocks/one_offs/boom_needle_setter.h"
+#include "blocks/one_offs/fire_fighting.h"
+#include "blocks/one_offs/smoke.h"
 #include "blocks/reactions/event_target_action.h"
 #include "blocks/reactions/object_action.h"
 #include "blocks/reactions/object_check_action.h"
@@ -42,6 +45,7 @@ void RegisterBlockTypes(TypeRegistry& types) {
   types.Add<MoveHelper, MoveHelperPosSetter, ObjectLimitTimeMover, ObjectTimer, ObjectTimerItem>();
   types.Add<ObjectPositionSyncer, ObjectTracker, ObjWalker, AutoObjCreator, AutoObjMarker>();
   types.Add<RandomPositionSetter, PadLocationSetter, CatPusher>();
+  types.Add<BoomNeedleSetter, FireEngineAction, FireExtChecker, SmokeMaker, MeatSmokeSetter, MeatSmokeItem>();
 }
 
 }  // namespace oona

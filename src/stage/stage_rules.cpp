@@ -89,7 +89,11 @@ void GameSceneManager::CutLineResult(const std::string& go_name) {
 void GameSceneManager::ShakeResult() {
   // Unlike a touch, a shake gets past the blocker: it must not undo a fail that is being acted out.
   if (IsScreenBlocked()) return;
-  if (gameID == 2) Apply(kClear);
+  if (gameID == 2) {
+    // The content hears nothing of the sensor, so this is its cue to act the clear out.
+    if (SceneObject* quake = Target("Quake")) quake->SetActive(true);
+    Apply(kClear);
+  }
   if (gameID == 48) SendIfUnderstood(Target("Game48"), "ShakeIt");
   if (gameID == 36 && Target("Group1") && Target("Group2") && Target("Smoke1") && Target("Smoke2")) {
     Play(Target("Group1"), "FadeOut");
