@@ -27,11 +27,17 @@
 #include "blocks/movers/spawner.h"
 #include "blocks/one_offs/boom_needle_setter.h"
 #include "blocks/one_offs/fire_fighting.h"
+#include "blocks/one_offs/moon_wave.h"
 #include "blocks/one_offs/smoke.h"
+#include "blocks/packing/hold_inven_carrier_distance_checker.h"
+#include "blocks/packing/hold_inven_item_setter.h"
+#include "blocks/packing/hold_inven_setter.h"
 #include "blocks/reactions/event_target_action.h"
 #include "blocks/reactions/object_action.h"
 #include "blocks/reactions/object_check_action.h"
 #include "blocks/reactions/play_action.h"
+#include "blocks/stones/flow_stone.h"
+#include "blocks/stones/flow_stone_jump_cat.h"
 
 namespace oona {
 
@@ -42,6 +48,10 @@ void RegisterBlockTypes(TypeRegistry& types) {
   types.Add<SlideObj, ZoomAction, FXMovieSetter, PitchAction, LongPressAction, KnockAction, RubAction, CutLineObj>();
   types.Add<InputChecker, RaycastChecker, ObjectPicker, ContactChecker, ContactColiderChecker>();
   types.Add<InventoryAction, InventorySetter, InventoryItemTarget, InventoryHitTargetAction, InventoryToColorSetter>();
+  types.Add<HoldInvenSetter, HoldInvenCellSetter, HoldInvenItemSetter, HoldInvenCoreSetter>();
+  types.Add<HoldInvenAniTrigger, HoldInvenCarrierDistanceChecker>();
+  types.Add<FlowStone, FlowStone_JumpCat, FlowStonePartnerFish, FlowStoneEndChecker>();
+  types.Add<MoonWaveFailChecker, MoonWaveSetter>();
   types.Add<MoveHelper, MoveHelperPosSetter, ObjectLimitTimeMover, ObjectTimer, ObjectTimerItem>();
   types.Add<ObjectPositionSyncer, ObjectTracker, ObjWalker, AutoObjCreator, AutoObjMarker>();
   types.Add<RandomPositionSetter, PadLocationSetter, CatPusher>();
