@@ -1,0 +1,14 @@
+INSERT INTO GameState (GameID, Lv) VALUES (61, 3);
+INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
+  (61, '데굴데굴! 커다란 공벌레였네요.', '낙엽이 아기 괴물을 쓸어내리면 어떻게 되나요?',
+   '괴물을 위에서 아래로 쓰다듬고, 공이 되면 오른쪽으로 밀어 굴리세요.');
+INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
+  (61, 'ItsBad', '으앙! 때리는 건 나빠요.'),
+  (61, 'FoundGuard', '돌아가는 길엔 경비원이 숨어 있었어요.');
+INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (61, 2, 0);
+INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
+  (61, 'Imp', 'Laugh', 1, '출구는 내 괴물이 막았다! 싸울래, 아니면 빙 돌아갈래?'),
+  (61, 'Oona', 'Think', 0, '아기도 데려왔네. 다치게 하지 않고 비키게 할 수 없을까?');
+INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
+  (61, 'Imp', 'Angry', 1, '쓰다듬어 준다고 바로 말리면 어떡해!'),
+  (61, 'Oona', 'Happy', 0, '너도 쓰다듬어 줄까?');
