@@ -1,5 +1,7 @@
 #include "host/desktop/wheel_pinch.h"
 
+#include "blocks/gestures/zoom_action.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/pointer.h"
 
@@ -21,10 +23,26 @@ constexpr float kFirstFingersShare = 0.02F;
 constexpr Vec2 kGrip{0, DragHandler::kThreshold + 4};
 constexpr Vec2 kSpan{kGap, kGrip.y / 2};
 
+/// Whether fingers coming down here would do something other than pinch: a puzzle piece acts on any
+/// release, even a cancelled one. A button waits for a click, which these fingers never give.
+bool WouldPress(Vec2 point) {
+  const auto takesPresses = [](const auto& component) {
+    return component->IsLive() && dynamic_cast<const PressHandler*>(&*component);
+  };
+  for (const SceneObject* object = TopmostHit(point); object; object = object->Parent()) {
+    if (std::ranges::any_of(object->Components(), takesPresses))
+      return !object->Get<Button>() && !object->Get<ZoomAction>();
+  }
+  return false;
+}
+
 }  // namespace
 
 void WheelPinch::Turn(Vec2 pointer, float notches) {
   if (!IsActive()) {
+    // Where `Place` brings the fingers down.
+    const Vec2 middle = pointer - kGrip / 2.0F;
+    if (WouldPress(middle - kSpan / 2.0F) || WouldPress(middle + kSpan / 2.0F)) return;
     stage = Stage::Landing;
     center = pointer;
     spread = wantedSpread = 1;

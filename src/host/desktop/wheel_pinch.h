@@ -10,7 +10,7 @@ enum class TouchPhase;
 /// turns, and leave once it rests.
 class WheelPinch {
  public:
-  /// Away from the player spreads the fingers.
+  /// Away from the player spreads the fingers. They stay away from anything that a mere press would set off.
   void Turn(Vec2 pointer, float notches);
   /// Once a step, before it runs.
   void Advance();
