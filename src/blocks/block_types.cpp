@@ -29,6 +29,7 @@
 #include "blocks/one_offs/fire_fighting.h"
 #include "blocks/one_offs/moon_wave.h"
 #include "blocks/one_offs/smoke.h"
+#include "blocks/one_offs/turtle_mover.h"
 #include "blocks/packing/hold_inven_carrier_distance_checker.h"
 #include "blocks/packing/hold_inven_item_setter.h"
 #include "blocks/packing/hold_inven_setter.h"
@@ -54,7 +55,7 @@ void RegisterBlockTypes(TypeRegistry& types) {
   types.Add<MoonWaveFailChecker, MoonWaveSetter>();
   types.Add<MoveHelper, MoveHelperPosSetter, ObjectLimitTimeMover, ObjectTimer, ObjectTimerItem>();
   types.Add<ObjectPositionSyncer, ObjectTracker, ObjWalker, AutoObjCreator, AutoObjMarker>();
-  types.Add<RandomPositionSetter, PadLocationSetter, CatPusher>();
+  types.Add<RandomPositionSetter, PadLocationSetter, CatPusher, TurtleMover>();
   types.Add<BoomNeedleSetter, FireEngineAction, FireExtChecker, SmokeMaker, MeatSmokeSetter, MeatSmokeItem>();
 }
 

@@ -1,0 +1,49 @@
+#include "blocks/one_offs/turtle_mover.h"
+
+#include "blocks/wiring.h"
+#include "engine/resources/validator.h"
+
+namespace oona {
+namespace {
+
+constexpr float kStepTime = 0.1F;
+constexpr float kBrakeTime = 0.1F;
+
+}  // namespace
+
+void TurtleMover::Describe(Type<TurtleMover>& type) {
+  type.Field("target", &TurtleMover::target).Required();
+  type.Field("turtleAni", &TurtleMover::turtleAni).Required();
+  type.Field("speed", &TurtleMover::speed);
+}
+
+void TurtleMover::Validate(const Validator& check) const {
+  for (const char* state : {"Start", "Stop"}) check.State(&turtleAni->Object(), state);
+}
+
+void TurtleMover::OnPointerDown(const PointerEvent& /*event*/) {
+  turtleAni->Play("Start");
+  isClicked = true;
+  PlayTouchSound();
+}
+
+void TurtleMover::OnPointerUp(const PointerEvent& /*event*/) {
+  turtleAni->Play("Stop");
+  isClicked = false;
+  Restart(coTouchDelay, Brake());
+}
+
+Routine TurtleMover::Walk() {
+  while (true) {
+    if (isClicked) target->SetAnchoredPosition(target->AnchoredPosition() + Vec2(isMoveBraked ? speed / 10 : speed, 0));
+    co_await Seconds(kStepTime);
+  }
+}
+
+Routine TurtleMover::Brake() {
+  isMoveBraked = true;
+  co_await Seconds(kBrakeTime);
+  isMoveBraked = false;
+}
+
+}  // namespace oona
