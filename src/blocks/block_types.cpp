@@ -28,8 +28,11 @@
 #include "blocks/one_offs/boom_needle_setter.h"
 #include "blocks/one_offs/fire_fighting.h"
 #include "blocks/one_offs/moon_wave.h"
+#include "blocks/one_offs/raiders.h"
+#include "blocks/one_offs/refrigerator_body_event_setter.h"
 #include "blocks/one_offs/smoke.h"
 #include "blocks/one_offs/turtle_mover.h"
+#include "blocks/one_offs/vender_snake_setter.h"
 #include "blocks/packing/hold_inven_carrier_distance_checker.h"
 #include "blocks/packing/hold_inven_item_setter.h"
 #include "blocks/packing/hold_inven_setter.h"
@@ -53,6 +56,7 @@ void RegisterBlockTypes(TypeRegistry& types) {
   types.Add<HoldInvenAniTrigger, HoldInvenCarrierDistanceChecker>();
   types.Add<FlowStone, FlowStone_JumpCat, FlowStonePartnerFish, FlowStoneEndChecker>();
   types.Add<MoonWaveFailChecker, MoonWaveSetter>();
+  types.Add<BabyRaiderSetter, CandleCatRaiderSetter, VenderSnakeSetter, RefrigeratorBodyEventSetter>();
   types.Add<MoveHelper, MoveHelperPosSetter, ObjectLimitTimeMover, ObjectTimer, ObjectTimerItem>();
   types.Add<ObjectPositionSyncer, ObjectTracker, ObjWalker, AutoObjCreator, AutoObjMarker>();
   types.Add<RandomPositionSetter, PadLocationSetter, CatPusher, TurtleMover>();
