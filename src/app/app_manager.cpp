@@ -11,7 +11,7 @@
 #include "app/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
-#include "engine/engine.h"
+#include "engine/device/devices.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/input.h"
@@ -26,6 +26,7 @@ constexpr float kTapDistance = 10;
 bool BuildIfMissing(const char* name) {
   if (SceneObject::Find(name)) return false;
   const Ref<SceneObject> prefab = Utility::GetPrefabs(name);
+  if (!prefab) Resources::Get().ReportDamage(fmt::format("{} has no template", name));
   prefab->Instantiate().SetName(name);
   return true;
 }
@@ -56,7 +57,8 @@ void AppManager::Describe(Type<AppManager>& type) {
 
 void AppManager::Init(SceneObject* target, std::string stringCallback) {
   DebugLog("Screen Width = {}, Height = {}", Screen::Size().x, Screen::Size().y);
-  initRequester = {target, std::move(stringCallback)};
+  initTarget = target;
+  initStringCallback = std::move(stringCallback);
   coInit = StartRoutine(StartInit());
 }
 
@@ -67,17 +69,18 @@ bool AppManager::InitBoxManager() { return BuildIfMissing(BoxManager::kObjectNam
 Routine AppManager::StartInit() {
   co_await BuildServices();
 
+  // A save that was filled from a damaged content database would stay without its stages for good.
+  if (!isLoaded && !DBManager::Instance().Database().CheckSound()) co_return;
+
   SavePreparation save;
-  co_await save.Run();
-  if (!save.IsReady()) {
-    Engine::Get().RequestQuit();
-    co_return;
-  }
+  if (isLoaded || BoxManager::Instance().Database().CheckWritable()) co_await save.Run();
+  if (!save.IsReady()) co_return faults.GiveUp("SaveFailed");
+  faults.WatchSave();
   if (save.IsNewToPermissions()) permissions.isPermissionVerInstallUser = true;
 
   Utility::InitStrechSizes();
   AdMobManager::Instance().Init();
-  initRequester.Send("ok");
+  SendIfSet(initTarget, initStringCallback, "ok");
 
   co_await Seconds(0.5F);
   InitNotification();
@@ -132,7 +135,7 @@ void AppManager::CallbackFadeOut() { Tov_SceneManager::Instance().LoadScene(load
 
 void AppManager::CreateAdsNoticePop(const std::string& text_id) {
   DebugLog("========CreateAdsNoticePop text = {}", text_id);
-  AdsNoticePopSetter::Open(text_id);
+  OpenPopup<AdsNoticePopSetter>(Utility::GetPrefabs_Public("AdsNoticePop"), SceneObject::Find("Popups"), text_id);
 }
 
 void AppManager::OnUpdate() {

@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/fault_notices.h"
 #include "app/music_rotation.h"
 #include "app/services/permission_flow.h"
 #include "app/services/reminders.h"
+#include "app/services/storage.h"
 #include "data/global.h"
 #include "engine/scene/message.h"
 #include "engine/scene/persistent.h"
@@ -18,7 +20,7 @@ class HomeSceneManager;
 class MainSceneManager;
 
 /// The hub: it starts the game up, knows the live scene controller and serves every scene.
-class AppManager final : public Persistent<AppManager> {
+class AppManager final : public Persistent<AppManager>, public Storage {
  public:
   static constexpr const char* kObjectName = "AppManager";
   static void Describe(Type<AppManager>& type);
@@ -49,14 +51,26 @@ class AppManager final : public Persistent<AppManager> {
   static void Vibration();
 
   void InitNotification() { reminders.DrawTexts(); }
+  static void RegistNotification(int id, const std::string& text, int add_day, std::string_view time) {
+    Reminders::RegistNotification(id, text, add_day, time);
+  }
   static void CancelAllNotification() { Reminders::CancelAllNotification(); }
 
   /// The requester hears false when it has the permission, and true when the player left for the settings.
   void CheckPermission(std::string permission, SceneObject* target, std::string stringCallback) {
-    permissions.CheckPermission(std::move(permission), {target, std::move(stringCallback)});
+    permissions.CheckPermission(std::move(permission), target, std::move(stringCallback));
   }
   static bool IsUserPermission(std::string_view permission) { return PermissionFlow::IsUserPermission(permission); }
   void CreatePermissionNoticePop(const std::string& text_id) { permissions.CreatePermissionNoticePop(text_id); }
+  static void OpenAppSetting() { PermissionFlow::OpenAppSetting(); }
+  const std::string& GetCurruntPermission() const { return permissions.permission; }
+
+  // On iOS a permission is called an authorization; the host's `System` answers for either.
+  void CheckiOSAuthorization(std::string kind, SceneObject* target, std::string stringCallback) {
+    permissions.CheckiOSAuthorization(std::move(kind), target, std::move(stringCallback));
+  }
+  static bool IsUserAuthorization(std::string_view kind) { return IsUserPermission(kind); }
+  const std::string& GetCurruntiOSAuth() const { return permissions.authorization; }
 
   /// Each controller stores itself here once its `Init` call has returned.
   Ref<GameSceneManager> gameMgr;
@@ -65,6 +79,7 @@ class AppManager final : public Persistent<AppManager> {
 
  private:
   void OnUpdate() override;
+  void OnLateUpdate() override { faults.Watch(); }
   void OnApplicationPause(bool isPaused) override;
   void OnApplicationQuit() override;
 
@@ -75,7 +90,8 @@ class AppManager final : public Persistent<AppManager> {
   void CallbackFadeOut();
   void CallbackPermissionRequest() { permissions.CallbackPermissionRequest(); }
 
-  Callback initRequester;
+  Ref<SceneObject> initTarget;
+  std::string initStringCallback;
   RoutineHandle coInit;
   bool isLoaded = false;
 
@@ -89,6 +105,7 @@ class AppManager final : public Persistent<AppManager> {
   MusicRotation music{*this};
   Reminders reminders;
   PermissionFlow permissions{*this};
+  FaultNotices faults{*this};
 };
 
 }  // namespace oona

@@ -1,7 +1,6 @@
 #include "app/save_preparation.h"
 
-#include "app/services/ads_notice_pop_setter.h"
-#include "app/ui/notice_pop.h"
+#include "app/fault_notices.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/core/date_time.h"
@@ -34,12 +33,6 @@ constexpr std::array<AddedTable, 5> kAddedTables{{
 BoxManager& Box() { return BoxManager::Instance(); }
 DBManager& Content() { return DBManager::Instance(); }
 
-/// Shows a notice until the player closes it.
-Routine Tell(std::string text_id) {
-  const Ref<NoticePop> notice = AdsNoticePopSetter::Open(text_id).Require<NoticePop>();
-  while (notice && notice->IsOpend()) co_await NextFrame();
-}
-
 void AddMissingCats() {
   for (const CatData& cat : Content().GetCatList()) Box().UpdateSyncNewCats_Default(cat);
 }
@@ -55,21 +48,19 @@ Routine ConvertLegacyCats() {
 
 void StampVersion() { Box().SyncBoxVersion(Global::DB_VERSION, OONA_VERSION, DateTime::Now().ToString()); }
 
+/// Keeps the work, unless it was done from content that could not be read.
+bool Finish(SaveTransaction& transaction) { return Content().Database().FailureCount() == 0 && transaction.Commit(); }
+
 }  // namespace
 
 Routine SavePreparation::Run() {
-  co_await Prepare();
-  if (!isReady) co_await Tell("SaveFailed");
-}
-
-Routine SavePreparation::Prepare() {
   const std::optional<BoxVersion> version = Box().RecoverBoxVersion();
   if (!version) co_return;
 
-  if (version->RecDate == kNeverDate || version->RecDate.empty()) {
+  if (version->IsNeverFilled()) {
     isReady = Box().GetGames_Count() != 0;
     if (isReady) co_return;
-    if (Box().WasSaveReplaced()) co_await Tell("SaveReplaced");
+    if (Box().WasSaveReplaced()) co_await FaultNotices::Tell("SaveReplaced");
     co_await Fill();
     co_return;
   }
@@ -100,7 +91,7 @@ Routine SavePreparation::Fill() {
   Global::isOldUser = false;
   Box().SyncOldUser(0);
   StampVersion();
-  isReady = isFirstStart = isNewToPermissions = transaction.Commit();
+  isReady = isFirstStart = isNewToPermissions = Finish(transaction);
 }
 
 Routine SavePreparation::Upgrade(int code) {
@@ -134,7 +125,7 @@ Routine SavePreparation::Upgrade(int code) {
   }
   StampVersion();
   isNewToPermissions = code < kCodeWithPermissions;
-  isReady = isUpdated = transaction.Commit();
+  isReady = isUpdated = Finish(transaction);
 }
 
 }  // namespace oona

@@ -8,8 +8,8 @@ namespace oona {
 /// Either is one transaction, so a start that is cut short leaves the save as it found it.
 class SavePreparation {
  public:
-  /// Does not wait at all for a save that is current. Otherwise it may wait for the player, who is told
-  /// when the save had to be replaced or cannot be prepared.
+  /// Does not wait at all for a save that is current. When the save had to be replaced, it waits for the
+  /// player to read that.
   Routine Run();
 
   bool IsReady() const { return isReady; }
@@ -19,7 +19,6 @@ class SavePreparation {
   bool IsNewToPermissions() const { return isNewToPermissions; }
 
  private:
-  Routine Prepare();
   Routine Fill();
   Routine Upgrade(int code);
 

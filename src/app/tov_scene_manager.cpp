@@ -33,12 +33,23 @@ void BlockInput() {
 
 }  // namespace
 
+int Tov_SceneManager::BuildIndex::Resolve(int& index, Scene scene) {
+  if (index < 0) index = Scenes::Get().IndexOf(PathOf(scene));
+  return index;
+}
+
+int Tov_SceneManager::BuildIndex::OfTarget(Scene scene) {
+  if (scene == Scene::Game) return gameScene();
+  if (scene == Scene::Main) return mainScene();
+  return scene == Scene::Home ? homeScene() : titleScene();
+}
+
 void Tov_SceneManager::LoadScene(Scene targetScene, bool is_direct) {
   DebugLog("===========LoadScene = {}, isDirect = {}", NamesOf(targetScene).at(static_cast<size_t>(targetScene)),
            is_direct);
   isDirect = is_direct;
-  // Nothing would ever lead on from a loading scene that is the target.
-  Restart(coChange, ChangeScene(targetScene == Scene::Loading ? Scene::Title : targetScene));
+  loadingTargetScene = indices.OfTarget(targetScene);
+  Restart(coChange, ChangeScene());
   if (targetScene == Scene::Main || targetScene == Scene::Home) AppManager::Instance().NextBgm(targetScene);
 }
 
@@ -48,15 +59,14 @@ void Tov_SceneManager::OnApplicationPause(bool isPaused) {
   DebugLog("----SceneMgr-OnApplicationPause-----pauseStatus={}", isPaused);
 }
 
-Routine Tov_SceneManager::ChangeScene(Scene targetScene) {
-  if (!isDirect) co_await SceneMove(Scene::Loading);
-  co_await SceneMove(targetScene);
+Routine Tov_SceneManager::ChangeScene() {
+  if (!isDirect) co_await SceneMove(indices.loadingScene());
+  co_await SceneMove(loadingTargetScene);
 }
 
-Routine Tov_SceneManager::SceneMove(Scene scene) {
-  const int buildIndex = Scenes::Get().IndexOf(PathOf(scene));
+Routine Tov_SceneManager::SceneMove(int buildIndex) {
   DebugLog("========SceneMove buildIndex = {}", buildIndex);
-  isLoding = scene == Scene::Loading;
+  isLoding = buildIndex == indices.loadingScene();
   BlockInput();
 
   const auto load = Scenes::Get().LoadAsync(buildIndex);

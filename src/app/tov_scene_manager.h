@@ -24,11 +24,29 @@ class Tov_SceneManager final : public Persistent<Tov_SceneManager> {
   bool IsDirect() const { return isDirect; }
 
  private:
+  /// The scenes' places in the build, each looked up on first use.
+  class BuildIndex {
+   public:
+    int mainScene() { return Resolve(_main, Scene::Main); }
+    int gameScene() { return Resolve(_game, Scene::Game); }
+    int loadingScene() { return Resolve(_loading, Scene::Loading); }
+    int titleScene() { return Resolve(_title, Scene::Title); }
+    int homeScene() { return Resolve(_home, Scene::Home); }
+    int OfTarget(Scene scene);
+
+   private:
+    static int Resolve(int& index, Scene scene);
+
+    int _main = -1, _game = -1, _loading = -1, _title = -1, _home = -1;
+  };
+
   void OnApplicationPause(bool isPaused) override;
 
-  Routine ChangeScene(Scene targetScene);
-  Routine SceneMove(Scene scene);
+  Routine ChangeScene();
+  Routine SceneMove(int buildIndex);
 
+  BuildIndex indices;
+  int loadingTargetScene = 0;
   RoutineHandle coChange;
   float progress = 0;
   bool isLoding = false;

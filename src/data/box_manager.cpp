@@ -43,8 +43,8 @@ int BoxManager::AddUserPriced(std::string_view id, std::string_view item, int co
 
 // Stages.
 
-std::optional<Stages> BoxManager::GetStages(int stageId) {
-  return First<Stages>("SELECT * FROM Stages WHERE StageID = ?", {stageId});
+std::optional<Stages> BoxManager::GetStages(int stage_id) {
+  return First<Stages>("SELECT * FROM Stages WHERE StageID = ?", {stage_id});
 }
 
 std::vector<Stages> BoxManager::GetStages_List() { return Query<Stages>("SELECT * FROM Stages"); }
@@ -62,38 +62,38 @@ int BoxManager::GetStages_LastWinStageID() {
       .value_or(1);
 }
 
-int BoxManager::GetStages_NextStageID(int stageId) {
-  return FirstOrBlank<int>("SELECT StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1", {stageId});
+int BoxManager::GetStages_NextStageID(int stage_id) {
+  return FirstOrBlank<int>("SELECT StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1", {stage_id});
 }
 
-void BoxManager::SetStages_Game(int stageId, int gameId) {
-  Execute("UPDATE Stages SET GameID = ? WHERE StageID = ?", {gameId, stageId});
+void BoxManager::SetStages_Game(int stage_id, int game_id) {
+  Execute("UPDATE Stages SET GameID = ? WHERE StageID = ?", {game_id, stage_id});
 }
 
-void BoxManager::SetStages_Win(int stageId) { Execute("UPDATE Stages SET Win = 1 WHERE StageID = ?", {stageId}); }
+void BoxManager::SetStages_Win(int stage_id) { Execute("UPDATE Stages SET Win = 1 WHERE StageID = ?", {stage_id}); }
 
-void BoxManager::SetStages_WinToSkip(int stageId) {
-  Execute("UPDATE Stages SET Win = 2 WHERE StageID = ? AND Win <> 1", {stageId});
+void BoxManager::SetStages_WinToSkip(int stage_id) {
+  Execute("UPDATE Stages SET Win = 2 WHERE StageID = ? AND Win <> 1", {stage_id});
 }
 
-int BoxManager::GetStages_Retry(int stageId) { return GetStages(stageId).value_or(Stages{}).Retry; }
+int BoxManager::GetStages_Retry(int stage_id) { return GetStages(stage_id).value_or(Stages{}).Retry; }
 
-bool BoxManager::UseStages_Retry(int stageId) {
-  return Execute("UPDATE Stages SET Retry = Retry - 1 WHERE StageID = ? AND Retry > 0", {stageId}).changes > 0;
+bool BoxManager::UseStages_Retry(int stage_id) {
+  return Execute("UPDATE Stages SET Retry = Retry - 1 WHERE StageID = ? AND Retry > 0", {stage_id}).changes > 0;
 }
 
-void BoxManager::SetStages_ChargeRetry(int stageId, int count) {
-  Execute("UPDATE Stages SET Retry = ? WHERE StageID = ?", {count, stageId});
+void BoxManager::SetStages_ChargeRetry(int stage_id, int count) {
+  Execute("UPDATE Stages SET Retry = ? WHERE StageID = ?", {count, stage_id});
 }
 
-void BoxManager::SetStages_AdsComplete(int stageId) {
-  Execute("UPDATE Stages SET Ads = 0 WHERE StageID = ?", {stageId});
+void BoxManager::SetStages_AdsComplete(int stage_id) {
+  Execute("UPDATE Stages SET Ads = 0 WHERE StageID = ?", {stage_id});
 }
 
-void BoxManager::SetStages_Gift(int stageId) { Execute("UPDATE Stages SET Gift = 'x' WHERE StageID = ?", {stageId}); }
+void BoxManager::SetStages_Gift(int stage_id) { Execute("UPDATE Stages SET Gift = 'x' WHERE StageID = ?", {stage_id}); }
 
-void BoxManager::SetStages_ReviewStageOff(int stageId) {
-  Execute("UPDATE Stages SET Review = 0 WHERE StageID = ?", {stageId});
+void BoxManager::SetStages_ReviewStageOff(int stage_id) {
+  Execute("UPDATE Stages SET Review = 0 WHERE StageID = ?", {stage_id});
 }
 
 void BoxManager::SetStages_ReviewAllOff() { Execute("UPDATE Stages SET Review = 0 WHERE Review = 1"); }
@@ -102,30 +102,30 @@ void BoxManager::SetStages_ReviewAllOff() { Execute("UPDATE Stages SET Review = 
 
 int BoxManager::GetGames_Count() { return FirstOrBlank<int>("SELECT count(*) FROM Games WHERE Usable = 1"); }
 
-int BoxManager::GetGames_GameTry(int gameId) {
-  return FirstOrBlank<Games>("SELECT * FROM Games WHERE GameID = ?", {gameId}).GameTry;
+int BoxManager::GetGames_GameTry(int game_id) {
+  return FirstOrBlank<Games>("SELECT * FROM Games WHERE GameID = ?", {game_id}).GameTry;
 }
 
-int BoxManager::GetGames_GameLv(int gameId) {
-  return FirstOrBlank<Games>("SELECT * FROM Games WHERE GameID = ?", {gameId}).Lv;
+int BoxManager::GetGames_GameLv(int game_id) {
+  return FirstOrBlank<Games>("SELECT * FROM Games WHERE GameID = ?", {game_id}).Lv;
 }
 
 std::vector<Games> BoxManager::GetGames_List_Frees(int lv) {
   return Query<Games>("SELECT * FROM Games WHERE Lv = ? AND StageID = 0 AND Usable = 1", {lv});
 }
 
-void BoxManager::SetGames_Stage(int gameId, int stageId) {
-  Execute("UPDATE Games SET StageID = ? WHERE GameID = ?", {stageId, gameId});
+void BoxManager::SetGames_Stage(int game_id, int stage_id) {
+  Execute("UPDATE Games SET StageID = ? WHERE GameID = ?", {stage_id, game_id});
 }
 
-void BoxManager::AddGames_GameTry(int gameId) {
-  Execute("UPDATE Games SET GameTry = GameTry + 1 WHERE GameID = ?", {gameId});
+void BoxManager::AddGames_GameTry(int game_id) {
+  Execute("UPDATE Games SET GameTry = GameTry + 1 WHERE GameID = ?", {game_id});
 }
 
 // Cats.
 
-std::optional<NewCats> BoxManager::GetNewCats(std::string_view catId) {
-  return First<NewCats>("SELECT * FROM NewCats WHERE CatID = ?", {catId});
+std::optional<NewCats> BoxManager::GetNewCats(std::string_view cat_id) {
+  return First<NewCats>("SELECT * FROM NewCats WHERE CatID = ?", {cat_id});
 }
 
 std::vector<NewCats> BoxManager::GetNewCats_ListAll() {
@@ -180,8 +180,8 @@ std::vector<NewCats> BoxManager::GetNewCats_List_InHome() { return ListCats("Hom
 
 std::vector<NewCats> BoxManager::GetNewCats_List_Fixed() { return ListCats("CatType = 'Fixed' AND Home = 0"); }
 
-int BoxManager::SumDraw(std::string_view catType) {
-  return FirstOrBlank<GlobalDB>("SELECT sum(Draw) AS SumCount FROM NewCats WHERE CatType = ? AND Home = 0", {catType})
+int BoxManager::SumDraw(std::string_view cat_type) {
+  return FirstOrBlank<GlobalDB>("SELECT sum(Draw) AS SumCount FROM NewCats WHERE CatType = ? AND Home = 0", {cat_type})
       .SumCount;
 }
 
@@ -189,38 +189,38 @@ int BoxManager::GetNewCats_SumDraw_Fixed() { return SumDraw("Fixed"); }
 
 int BoxManager::GetNewCats_SumDraw_SP() { return SumDraw("SP"); }
 
-bool BoxManager::IsExistNewCats(std::string_view catId) {
-  return First<int>("SELECT idx FROM NewCats WHERE CatID = ? AND Home = 1", {catId}).has_value();
+bool BoxManager::IsExistNewCats(std::string_view cat_id) {
+  return First<int>("SELECT idx FROM NewCats WHERE CatID = ? AND Home = 1", {cat_id}).has_value();
 }
 
-void BoxManager::SetNewCats_Home(std::string_view catId) {
-  Execute("UPDATE NewCats SET Home = 1 WHERE CatID = ?", {catId});
+void BoxManager::SetNewCats_Home(std::string_view cat_id) {
+  Execute("UPDATE NewCats SET Home = 1 WHERE CatID = ?", {cat_id});
 }
 
-void BoxManager::SetNewCats_Idle(std::string_view catId, int idleIdx, int idleColor) {
-  if (idleIdx < 0 || idleIdx >= NewCats::kIdleSlots) return;
-  Execute(fmt::format("UPDATE NewCats SET Color{} = ? WHERE CatID = ?", idleIdx + 1), {idleColor, catId});
+void BoxManager::SetNewCats_Idle(std::string_view cat_id, int idle_idx, int idle_color) {
+  if (idle_idx < 0 || idle_idx >= NewCats::kIdleSlots) return;
+  Execute(fmt::format("UPDATE NewCats SET Color{} = ? WHERE CatID = ?", idle_idx + 1), {idle_color, cat_id});
 }
 
-void BoxManager::SetNewCats_DearExp(std::string_view catId, int /*lv*/, int exp, int max) {
-  const std::optional<NewCats> cat = GetNewCats(catId);
+void BoxManager::SetNewCats_DearExp(std::string_view cat_id, int /*lv*/, int exp, int max) {
+  const std::optional<NewCats> cat = GetNewCats(cat_id);
   if (!cat) return;
   const int total = cat->DearExp + exp;
   const bool gainsLevel = total > max;
   Execute("UPDATE NewCats SET DearLv = ?, DearExp = ? WHERE CatID = ?",
-          {gainsLevel ? cat->DearLv + 1 : cat->DearLv, gainsLevel ? total - max : total, catId});
+          {gainsLevel ? cat->DearLv + 1 : cat->DearLv, gainsLevel ? total - max : total, cat_id});
 }
 
 // Affection hearts, prologues and settings.
 
 std::vector<DearCats> BoxManager::GetDearCatsList() { return Query<DearCats>("SELECT * FROM DearCats ORDER BY idx"); }
 
-void BoxManager::SetDearCats(int idx, std::string_view catId, std::string_view time) {
-  Execute("REPLACE INTO DearCats (idx, CatID, DearTime, UsedDear) VALUES (?, ?, ?, 1)", {idx, catId, time});
+void BoxManager::SetDearCats(int idx, std::string_view cat_id, std::string_view time) {
+  Execute("REPLACE INTO DearCats (idx, CatID, DearTime, UsedDear) VALUES (?, ?, ?, 1)", {idx, cat_id, time});
 }
 
-void BoxManager::SetDearCats_Used(std::string_view catId) {
-  Execute("UPDATE DearCats SET UsedDear = 0 WHERE CatID = ?", {catId});
+void BoxManager::SetDearCats_Used(std::string_view cat_id) {
+  Execute("UPDATE DearCats SET UsedDear = 0 WHERE CatID = ?", {cat_id});
 }
 
 std::vector<Prologues> BoxManager::GetPrologues_List() { return Query<Prologues>("SELECT * FROM Prologues"); }

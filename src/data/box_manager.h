@@ -30,7 +30,7 @@ class BoxManager final : public DataService<BoxManager> {
 
   // Stages.
 
-  std::optional<Stages> GetStages(int stageId);
+  std::optional<Stages> GetStages(int stage_id);
   std::vector<Stages> GetStages_List();
   /// The first that is neither cleared nor skipped; else 1.
   int GetStages_FirstClosedStageID();
@@ -39,35 +39,35 @@ class BoxManager final : public DataService<BoxManager> {
   /// The last that was cleared, not skipped; else 1.
   int GetStages_LastWinStageID();
   /// The next on the main chain; else 0.
-  int GetStages_NextStageID(int stageId);
-  void SetStages_Game(int stageId, int gameId);
-  void SetStages_Win(int stageId);
+  int GetStages_NextStageID(int stage_id);
+  void SetStages_Game(int stage_id, int game_id);
+  void SetStages_Win(int stage_id);
   /// Marks it skipped, unless it is cleared.
-  void SetStages_WinToSkip(int stageId);
-  int GetStages_Retry(int stageId);
+  void SetStages_WinToSkip(int stage_id);
+  int GetStages_Retry(int stage_id);
   /// Whether a try was used up.
-  bool UseStages_Retry(int stageId);
-  void SetStages_ChargeRetry(int stageId, int count);
-  void SetStages_AdsComplete(int stageId);
+  bool UseStages_Retry(int stage_id);
+  void SetStages_ChargeRetry(int stage_id, int count);
+  void SetStages_AdsComplete(int stage_id);
   /// Marks its gift as handled.
-  void SetStages_Gift(int stageId);
-  void SetStages_ReviewStageOff(int stageId);
+  void SetStages_Gift(int stage_id);
+  void SetStages_ReviewStageOff(int stage_id);
   void SetStages_ReviewAllOff();
 
   // Games.
 
   /// How many are usable.
   int GetGames_Count();
-  int GetGames_GameTry(int gameId);
-  int GetGames_GameLv(int gameId);
+  int GetGames_GameTry(int game_id);
+  int GetGames_GameLv(int game_id);
   /// The usable games of a level that no stage has taken.
   std::vector<Games> GetGames_List_Frees(int lv);
-  void SetGames_Stage(int gameId, int stageId);
-  void AddGames_GameTry(int gameId);
+  void SetGames_Stage(int game_id, int stage_id);
+  void AddGames_GameTry(int game_id);
 
   // Cats.
 
-  std::optional<NewCats> GetNewCats(std::string_view catId);
+  std::optional<NewCats> GetNewCats(std::string_view cat_id);
   /// The rarest first.
   std::vector<NewCats> GetNewCats_ListAll();
   std::vector<NewCats> GetNewCats_ListThemeGroup();
@@ -87,19 +87,19 @@ class BoxManager final : public DataService<BoxManager> {
   /// Over all uncollected SP cats, the locked ones too.
   int GetNewCats_SumDraw_SP();
   /// Whether the cat has been collected.
-  bool IsExistNewCats(std::string_view catId);
-  void SetNewCats_Home(std::string_view catId);
-  /// Learns the pose in slot `idleIdx`, counted from 0.
-  void SetNewCats_Idle(std::string_view catId, int idleIdx, int idleColor);
+  bool IsExistNewCats(std::string_view cat_id);
+  void SetNewCats_Home(std::string_view cat_id);
+  /// Learns the pose in slot `idle_idx`, counted from 0.
+  void SetNewCats_Idle(std::string_view cat_id, int idle_idx, int idle_color);
   /// Adds `exp`; going beyond `max` gains one level, and never more. `lv` is not read.
-  void SetNewCats_DearExp(std::string_view catId, int lv, int exp, int max);
+  void SetNewCats_DearExp(std::string_view cat_id, int lv, int exp, int max);
 
   // Affection hearts, prologues and settings.
 
   std::vector<DearCats> GetDearCatsList();
   /// Puts a waiting heart in slot `idx`.
-  void SetDearCats(int idx, std::string_view catId, std::string_view time);
-  void SetDearCats_Used(std::string_view catId);
+  void SetDearCats(int idx, std::string_view cat_id, std::string_view time);
+  void SetDearCats_Used(std::string_view cat_id);
   std::vector<Prologues> GetPrologues_List();
   void AddPrologues(int id);
   /// From the save into `Global`.
@@ -119,9 +119,9 @@ class BoxManager final : public DataService<BoxManager> {
   /// write fails.
   std::optional<BoxVersion> RecoverBoxVersion();
   int GetCode();
-  void SyncBoxVersion(int code, std::string_view version, std::string_view genDate);
+  void SyncBoxVersion(int code, std::string_view version, std::string_view gen_date);
   bool IsOldUser();
-  void SyncOldUser(int oldUser);
+  void SyncOldUser(int old_user);
 
   // The steps of the first fill and of an upgrade.
 
@@ -131,7 +131,7 @@ class BoxManager final : public DataService<BoxManager> {
   bool TryCreateTable_UserAction();
   bool TryCreateTable_UserPriced();
   bool TryCreateTable_DearCats();
-  bool TryDropTable(std::string_view tableName);
+  bool TryDropTable(std::string_view table_name);
 
   // Insert the row if it is missing.
   void UpdateSyncStages(const StageData& data);
@@ -143,14 +143,14 @@ class BoxManager final : public DataService<BoxManager> {
   void AbsoluteUpdateSyncGames(const GameData& data);
 
   // The cats of a save below code 5.
-  std::optional<Cats> GetCats(std::string_view catId);
+  std::optional<Cats> GetCats(std::string_view cat_id);
   std::vector<Cats> GetCats_List_OldHome();
 
  private:
   /// Runs `insert` if `update` met no row. Both take the same numbered parameters.
   void Upsert(std::string_view update, std::string_view insert, SqlParameters parameters);
   std::vector<NewCats> ListCats(std::string_view condition, SqlParameters parameters = {});
-  int SumDraw(std::string_view catType);
+  int SumDraw(std::string_view cat_type);
   bool TryCreateTable(std::string_view name, std::string_view columns);
   int InferCode();
 };
@@ -159,7 +159,7 @@ class BoxManager final : public DataService<BoxManager> {
 ///
 ///     SaveTransaction purchase;
 ///     box.AddHavings(HaveID::Catfood, Global::GAMESKIP_CATFOOD);
-///     box.SetStages_WinToSkip(stageId);
+///     box.SetStages_WinToSkip(stage_id);
 ///     if (!purchase.Commit()) return;
 class SaveTransaction final : public SqlTransaction {
  public:

@@ -43,13 +43,15 @@ int BoxManager::InferCode() {
 
 int BoxManager::GetCode() { return GetBoxVersion().value_or(BoxVersion{}).Code; }
 
-void BoxManager::SyncBoxVersion(int code, std::string_view version, std::string_view genDate) {
-  Execute("REPLACE INTO BoxVersion (idx, Code, Version, RecDate) VALUES (1, ?, ?, ?)", {code, version, genDate});
+void BoxManager::SyncBoxVersion(int code, std::string_view version, std::string_view gen_date) {
+  Execute("REPLACE INTO BoxVersion (idx, Code, Version, RecDate) VALUES (1, ?, ?, ?)", {code, version, gen_date});
 }
 
 bool BoxManager::IsOldUser() { return FirstOrBlank<UserCheck>("SELECT * FROM UserCheck WHERE idx = 1").OldUser != 0; }
 
-void BoxManager::SyncOldUser(int oldUser) { Execute("REPLACE INTO UserCheck (idx, OldUser) VALUES (1, ?)", {oldUser}); }
+void BoxManager::SyncOldUser(int old_user) {
+  Execute("REPLACE INTO UserCheck (idx, OldUser) VALUES (1, ?)", {old_user});
+}
 
 // content/db/save/schema.sql gives a new save these same tables.
 
@@ -102,8 +104,8 @@ bool BoxManager::TryCreateTable_DearCats() {
                         "'UsedDear' INTEGER NOT NULL DEFAULT 0, PRIMARY KEY('idx'))");
 }
 
-bool BoxManager::TryDropTable(std::string_view tableName) {
-  return Database().HasTable(tableName) && Execute("DROP TABLE " + QuoteSqlName(tableName));
+bool BoxManager::TryDropTable(std::string_view table_name) {
+  return Database().HasTable(table_name) && Execute("DROP TABLE " + QuoteSqlName(table_name));
 }
 
 void BoxManager::UpdateSyncStages(const StageData& data) {
@@ -151,8 +153,8 @@ void BoxManager::AbsoluteUpdateSyncGames(const GameData& data) {
           {data.Usable, data.Lv, data.GameID});
 }
 
-std::optional<Cats> BoxManager::GetCats(std::string_view catId) {
-  return First<Cats>("SELECT * FROM Cats WHERE CatID = ?", {catId});
+std::optional<Cats> BoxManager::GetCats(std::string_view cat_id) {
+  return First<Cats>("SELECT * FROM Cats WHERE CatID = ?", {cat_id});
 }
 
 std::vector<Cats> BoxManager::GetCats_List_OldHome() {

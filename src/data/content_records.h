@@ -76,6 +76,9 @@ struct GameTalkData {
                                        "Text", "ImgName", "OffsetX", "OffsetY", "Width",   "Height"};
 };
 
+using TalkQuiz = GameTalkData;
+using TalkClear = GameTalkData;
+
 /// A way to earn more IQ. A threshold below 0 is not set.
 struct GameChallenge {
   int idx = 0;

@@ -17,10 +17,10 @@ std::string SelectUsableGames(std::string_view condition) {
 
 // Stages.
 
-std::optional<StageData> DBManager::GetStageData(int stageId) {
-  const bool isOldLayout = !Global::isUseDualStage || (Global::isOldUser && stageId <= Global::switchStageLimit);
+std::optional<StageData> DBManager::GetStageData(int stage_id) {
+  const bool isOldLayout = !Global::isUseDualStage || (Global::isOldUser && stage_id <= Global::switchStageLimit);
   return First<StageData>(SelectStages(isOldLayout ? "Stage" : "NewStage") + "WHERE StageID = ? ORDER BY idx",
-                          {stageId});
+                          {stage_id});
 }
 
 std::vector<StageData> DBManager::GetNewStageList() {
@@ -29,51 +29,51 @@ std::vector<StageData> DBManager::GetNewStageList() {
 
 std::vector<StageData> DBManager::GetStageList() { return Query<StageData>(SelectStages("Stage") + "ORDER BY idx"); }
 
-std::vector<StageData> DBManager::GetStageList_UpdateTarget(int dbCode) {
+std::vector<StageData> DBManager::GetStageList_UpdateTarget(int db_code) {
   if (!Global::isUseDualStage)
-    return Query<StageData>(SelectStages("Stage") + "WHERE DBCode > ? ORDER BY idx", {dbCode});
+    return Query<StageData>(SelectStages("Stage") + "WHERE DBCode > ? ORDER BY idx", {db_code});
   return Query<StageData>(SelectStages("Stage") + "WHERE StageID <= ?1 AND DBCode >= ?2 UNION " +
                               SelectStages("NewStage") + "WHERE StageID > ?1 AND DBCode >= ?2 ORDER BY idx",
-                          {Global::switchStageLimit, dbCode});
+                          {Global::switchStageLimit, db_code});
 }
 
 // Games.
 
-std::optional<GameData> DBManager::GetGameData(int gameId) {
+std::optional<GameData> DBManager::GetGameData(int game_id) {
   return First<GameData>(
       "SELECT gs.*, Success, Hint1, Hint2 FROM GameState gs LEFT JOIN GameComment_Kr kr USING (GameID) "
       "WHERE gs.GameID = ? ORDER BY gs.idx",
-      {gameId});
+      {game_id});
 }
 
 std::vector<GameData> DBManager::GetGameDataList(int lv) { return Query<GameData>(SelectUsableGames("Lv = ?"), {lv}); }
 
 std::vector<GameData> DBManager::GetGameDataListAll() { return Query<GameData>(SelectUsableGames("true")); }
 
-std::vector<GameData> DBManager::GetGameDataList_UpdateTarget(int dbCode) {
-  return Query<GameData>(SelectUsableGames("DBCode >= ?"), {dbCode});
+std::vector<GameData> DBManager::GetGameDataList_UpdateTarget(int db_code) {
+  return Query<GameData>(SelectUsableGames("DBCode >= ?"), {db_code});
 }
 
-std::string DBManager::GetGameFailText(int gameId, std::string_view failId) {
+std::string DBManager::GetGameFailText(int game_id, std::string_view fail_id) {
   return FirstOrBlank<GameData>("SELECT * FROM GameWrong_Kr WHERE GameID = ? AND FailID = ? ORDER BY idx",
-                                {gameId, failId})
+                                {game_id, fail_id})
       .Fail;
 }
 
-std::vector<GameTalkData> DBManager::ListTalk(std::string_view table, int gameId) {
+std::vector<GameTalkData> DBManager::ListTalk(std::string_view table, int game_id) {
   return Query<GameTalkData>(
       fmt::format("SELECT talk.*, ImgName, OffsetX, OffsetY, Width, Height FROM {} talk "
                   "LEFT JOIN TalkChar chr USING (CharID, Emotion) WHERE GameID = ? ORDER BY talk.idx",
                   table),
-      {gameId});
+      {game_id});
 }
 
-std::vector<GameTalkData> DBManager::GetTalkQuizList(int gameId) { return ListTalk("TalkQuiz_kr", gameId); }
+std::vector<GameTalkData> DBManager::GetTalkQuizList(int game_id) { return ListTalk("TalkQuiz_kr", game_id); }
 
-std::vector<GameTalkData> DBManager::GetTalkClearList(int gameId) { return ListTalk("TalkClear_kr", gameId); }
+std::vector<GameTalkData> DBManager::GetTalkClearList(int game_id) { return ListTalk("TalkClear_kr", game_id); }
 
-std::vector<GameChallenge> DBManager::GetGameChallengeList(int gameId) {
-  return Query<GameChallenge>("SELECT * FROM GameChallenge WHERE GameID = ? ORDER BY idx", {gameId});
+std::vector<GameChallenge> DBManager::GetGameChallengeList(int game_id) {
+  return Query<GameChallenge>("SELECT * FROM GameChallenge WHERE GameID = ? ORDER BY idx", {game_id});
 }
 
 int DBManager::GetLvToIQ(int lv) {
@@ -92,33 +92,33 @@ std::vector<CatData> DBManager::GetCatList() {
       "FROM Cat c LEFT JOIN CatIdleSlot USING (CatID) ORDER BY c.idx");
 }
 
-std::optional<CatData> DBManager::GetCatData(std::string_view catId) {
-  return First<CatData>("SELECT idx, CatID, Rare FROM Cat WHERE CatID = ? ORDER BY idx", {catId});
+std::optional<CatData> DBManager::GetCatData(std::string_view cat_id) {
+  return First<CatData>("SELECT idx, CatID, Rare FROM Cat WHERE CatID = ? ORDER BY idx", {cat_id});
 }
 
-std::optional<CatImgData> DBManager::GetCatImgData(std::string_view catId) {
-  return First<CatImgData>("SELECT * FROM CatImg WHERE CatID = ? ORDER BY idx", {catId});
+std::optional<CatImgData> DBManager::GetCatImgData(std::string_view cat_id) {
+  return First<CatImgData>("SELECT * FROM CatImg WHERE CatID = ? ORDER BY idx", {cat_id});
 }
 
-std::optional<CatImgData> DBManager::GetCatInfoData(std::string_view catId) {
+std::optional<CatImgData> DBManager::GetCatInfoData(std::string_view cat_id) {
   return First<CatImgData>(
       "SELECT c.*, Name, Comment FROM CatImg c LEFT JOIN CatText_Kr t USING (CatID) WHERE c.CatID = ? ORDER BY c.idx",
-      {catId});
+      {cat_id});
 }
 
-std::vector<CatIdleData> DBManager::GetCatIdleDataList(std::string_view catId) {
+std::vector<CatIdleData> DBManager::GetCatIdleDataList(std::string_view cat_id) {
   return Query<CatIdleData>(
       "SELECT c.*, IdleName FROM CatIdle c LEFT JOIN CatIdleText_Kr t USING (CatID, IdleID) "
       "WHERE c.CatID = ? ORDER BY c.idx",
-      {catId});
+      {cat_id});
 }
 
-std::optional<CatIdleData> DBManager::GetCatIdleData(std::string_view catId, std::string_view idleId) {
-  return First<CatIdleData>("SELECT * FROM CatIdle WHERE CatID = ? AND IdleID = ? ORDER BY idx", {catId, idleId});
+std::optional<CatIdleData> DBManager::GetCatIdleData(std::string_view cat_id, std::string_view idle_id) {
+  return First<CatIdleData>("SELECT * FROM CatIdle WHERE CatID = ? AND IdleID = ? ORDER BY idx", {cat_id, idle_id});
 }
 
-std::optional<CatConvertData> DBManager::GetCatConvertData(std::string_view catId) {
-  return First<CatConvertData>("SELECT * FROM CatConvert WHERE CatID = ? ORDER BY idx", {catId});
+std::optional<CatConvertData> DBManager::GetCatConvertData(std::string_view cat_id) {
+  return First<CatConvertData>("SELECT * FROM CatConvert WHERE CatID = ? ORDER BY idx", {cat_id});
 }
 
 std::vector<CatThemePriceData> DBManager::GetCatThemePriceList() {
@@ -126,9 +126,9 @@ std::vector<CatThemePriceData> DBManager::GetCatThemePriceList() {
       "SELECT c.*, Comment FROM CatThemePrice c LEFT JOIN CatTheme_Kr t USING (ThemeID) ORDER BY c.idx");
 }
 
-int DBManager::GetCatDearLimit(std::string_view catType, int dearLv) {
-  const auto limit = FirstOrBlank<CatDearLimit>("SELECT * FROM CatDearLimit WHERE DearLv = ? ORDER BY idx", {dearLv});
-  return catType == "Fixed" ? limit.Fixed : limit.Sp;
+int DBManager::GetCatDearLimit(std::string_view cat_type, int dear_lv) {
+  const auto limit = FirstOrBlank<CatDearLimit>("SELECT * FROM CatDearLimit WHERE DearLv = ? ORDER BY idx", {dear_lv});
+  return cat_type == "Fixed" ? limit.Fixed : limit.Sp;
 }
 
 std::vector<CatDearRate> DBManager::GetCatDearRateList() {
@@ -163,8 +163,8 @@ std::vector<ShopData> DBManager::GetShopDataList() {
   return Query<ShopData>("SELECT * FROM ShopItem WHERE Extent = ? ORDER BY idx", {Global::OS});
 }
 
-std::string DBManager::GetUIText(std::string_view txtId) {
-  return FirstOrBlank<std::string>("SELECT Text FROM UIText_Kr WHERE ID = ? ORDER BY idx", {txtId});
+std::string DBManager::GetUIText(std::string_view txt_id) {
+  return FirstOrBlank<std::string>("SELECT Text FROM UIText_Kr WHERE ID = ? ORDER BY idx", {txt_id});
 }
 
 std::vector<PushData> DBManager::GetPushDataList(std::string_view group) {

@@ -19,25 +19,25 @@ class DBManager final : public DataService<DBManager> {
   // Stages.
 
   /// From the layout that this player has for the stage.
-  std::optional<StageData> GetStageData(int stageId);
+  std::optional<StageData> GetStageData(int stage_id);
   /// The current layout.
   std::vector<StageData> GetNewStageList();
   /// The old layout.
   std::vector<StageData> GetStageList();
   /// What a save of that code has to take over.
-  std::vector<StageData> GetStageList_UpdateTarget(int dbCode);
+  std::vector<StageData> GetStageList_UpdateTarget(int db_code);
 
   // Games. The lists hold usable games, without their rules and texts.
 
-  std::optional<GameData> GetGameData(int gameId);
+  std::optional<GameData> GetGameData(int game_id);
   std::vector<GameData> GetGameDataList(int lv);
   std::vector<GameData> GetGameDataListAll();
-  std::vector<GameData> GetGameDataList_UpdateTarget(int dbCode);
-  std::string GetGameFailText(int gameId, std::string_view failId);
-  std::vector<GameTalkData> GetTalkQuizList(int gameId);
-  std::vector<GameTalkData> GetTalkClearList(int gameId);
-  std::vector<GameChallenge> GetGameChallengeList(int gameId);
-  std::vector<GameChallenge> GetGameChallengeList_ASC(int gameId) { return GetGameChallengeList(gameId); }
+  std::vector<GameData> GetGameDataList_UpdateTarget(int db_code);
+  std::string GetGameFailText(int game_id, std::string_view fail_id);
+  std::vector<GameTalkData> GetTalkQuizList(int game_id);
+  std::vector<GameTalkData> GetTalkClearList(int game_id);
+  std::vector<GameChallenge> GetGameChallengeList(int game_id);
+  std::vector<GameChallenge> GetGameChallengeList_ASC(int game_id) { return GetGameChallengeList(game_id); }
   int GetLvToIQ(int lv);
   int GetLvToCoin(int lv);
 
@@ -45,17 +45,17 @@ class DBManager final : public DataService<DBManager> {
 
   std::vector<CatData> GetCatList();
   /// Only its id and rarity.
-  std::optional<CatData> GetCatData(std::string_view catId);
+  std::optional<CatData> GetCatData(std::string_view cat_id);
   /// Its pictures.
-  std::optional<CatImgData> GetCatImgData(std::string_view catId);
+  std::optional<CatImgData> GetCatImgData(std::string_view cat_id);
   /// Its pictures, name and description.
-  std::optional<CatImgData> GetCatInfoData(std::string_view catId);
-  std::vector<CatIdleData> GetCatIdleDataList(std::string_view catId);
+  std::optional<CatImgData> GetCatInfoData(std::string_view cat_id);
+  std::vector<CatIdleData> GetCatIdleDataList(std::string_view cat_id);
   /// One pose, without its name.
-  std::optional<CatIdleData> GetCatIdleData(std::string_view catId, std::string_view idleId);
-  std::optional<CatConvertData> GetCatConvertData(std::string_view catId);
+  std::optional<CatIdleData> GetCatIdleData(std::string_view cat_id, std::string_view idle_id);
+  std::optional<CatConvertData> GetCatConvertData(std::string_view cat_id);
   std::vector<CatThemePriceData> GetCatThemePriceList();
-  int GetCatDearLimit(std::string_view catType, int dearLv);
+  int GetCatDearLimit(std::string_view cat_type, int dear_lv);
   std::vector<CatDearRate> GetCatDearRateList();
 
   // Bonus games, the shop and texts.
@@ -66,12 +66,12 @@ class DBManager final : public DataService<DBManager> {
   int GetRPSGiftRate(int win);
   std::optional<RouletteRate> GetRouletteRate(int lv);
   std::vector<ShopData> GetShopDataList();
-  std::string GetUIText(std::string_view txtId);
+  std::string GetUIText(std::string_view txt_id);
   /// The usable reminders of "Time12" or "Time18".
   std::vector<PushData> GetPushDataList(std::string_view group);
 
  private:
-  std::vector<GameTalkData> ListTalk(std::string_view table, int gameId);
+  std::vector<GameTalkData> ListTalk(std::string_view table, int game_id);
 };
 
 }  // namespace oona

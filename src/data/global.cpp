@@ -7,8 +7,8 @@ namespace {
 
 std::string Link(std::string_view name) {
   const Node* link = Resources::Get().Config("links").Find(name);
-  if (!link) Log::Error("config.yaml has no link named {}", name);
-  return link ? link->Text() : "";
+  if (!link) throw ContentError(fmt::format("config.yaml has no link named {}", name));
+  return link->Text();
 }
 
 }  // namespace

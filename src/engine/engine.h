@@ -57,6 +57,9 @@ class Engine {
   bool IsPaused() const { return isPaused; }
   /// Asks the host to end the run after this step.
   void RequestQuit() { isQuitRequested = true; }
+  /// The same for a run that cannot go on, the reason for which is in the log.
+  void Abort() { isQuitRequested = isAborted = true; }
+  bool IsAborted() const { return isAborted; }
   bool IsQuitRequested() const { return isQuitRequested; }
   /// Tells the components that the run ends. The host calls it once, after the last step.
   void Quit();
@@ -85,6 +88,7 @@ class Engine {
   int64_t stepCount = 0;
   bool isPaused = false;
   bool isQuitRequested = false;
+  bool isAborted = false;
 
   std::mutex postedMutex;
   std::vector<std::function<void()>> posted;

@@ -52,6 +52,8 @@ void InstallGame(Engine& engine) {
 
 void StartGame(Engine& engine) {
   InstallGame(engine);
+  // Without a title nobody could tell the player what is wrong, so this one throws.
+  engine.GetResources().RequireTemplate("Scenes/TitleScene", Node());
   engine.GetScenes().LoadAsync(0);
   engine.GetScenes().Advance();
 }

@@ -13,6 +13,7 @@
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "stage/input/inven_list_item.h"
@@ -92,7 +93,7 @@ void GameSceneManager::InitComplete() {
   const auto row = DBManager::Instance().GetGameData(gameID);
   const SceneObject* prefab = Utility::GetPrefabs_Game(gameID);
   if (!row || !prefab) {
-    Log::Error("game {} has no {}", gameID, row ? "template" : "row");
+    Resources::Get().ReportDamage(fmt::format("game {} has no {}", gameID, row ? "template" : "row"));
     return LoadMainScene();
   }
 

@@ -187,6 +187,7 @@ TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
   EXPECT_EQ(Box().GetHavings(HaveID::Catfood), 5);
   EXPECT_EQ(fs::file_size(SaveFile() + ".unreadable-1"), rubbish.size());
 
+  Wait(1);
   Hub().Init(nullptr, "");
   EXPECT_EQ(CountOf("AdsNoticePop"), 0);
 }

@@ -54,6 +54,8 @@ TEST_F(StagePlay, AGameWithoutRowOrTemplateIsLoggedAndLeftForTheMap) {
     Press("BtnRestart");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(complaint)));
     EXPECT_EQ(Scenes::Get().ActiveName(), "MainScene");
+    if (CountOf("AdsNoticePop") > 0) Press("AdsNoticePop/Panel/Ok");
+    EXPECT_TRUE(host->GetEngine().IsAborted());
     Global::currentGameID = 56;
     EnterAgain();
   }

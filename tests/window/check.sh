@@ -82,8 +82,17 @@ eventually "start-up did not finish" test -s xdg/oona/analytics.jsonl
 stop
 [[ $(grep -c warning game.log) == 1 ]] || fail "the lack of sound was not told exactly once"
 
+# Damage that leaves nothing to show a notice with.
+content=$(dirname "$program")/../share/oona
+cp -rs "$content" copy/share/
+echo '{ damaged' >damaged
+for file in config.yaml Scenes/TitleScene.yaml content.db; do
+  ln -sf "$work/damaged" "copy/share/oona/$file"
+  refuses "$file" copy/bin/oona --data-dir data
+  ln -sf "$content/$file" "copy/share/oona/$file"
+done
+
 # A square window has bars at its sides, which a click must be measured past.
-cp -rs "$(dirname "$program")/../share/oona" copy/share/
 ln -sf "$here/button_scene.yaml" copy/share/oona/Scenes/TitleScene.yaml
 start copy/bin/oona --data-dir data --size ${side}x${side}
 eventually "the button was not drawn" shows 420 120 ff0000

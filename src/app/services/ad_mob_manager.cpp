@@ -12,8 +12,9 @@ namespace {
 const Node& AdSetting(std::string_view key) {
   const Node& settings = Resources::Get().Config("ads");
   const Node* setting = settings.Find(key);
-  if (!setting) settings.Fail(fmt::format("the ad settings lack {}", key));
-  return *setting;
+  if (setting) return *setting;
+  Resources::Get().ReportDamage(fmt::format("config.yaml has no ad setting named {}", key));
+  return settings;
 }
 
 /// Of whatever the player has not switched off.
@@ -63,32 +64,34 @@ std::shared_ptr<RewardedAd> AdMobManager::CreateRewardedAds(AdPlacement placemen
 }
 
 void AdMobManager::HandleRewardedAdEvent(AdPlacement placement, AdEvent event) {
-  DebugLog("ad event {} of {}", static_cast<int>(event), InfoOf(placement).unitKey);
-  Slot& slot = SlotOf(placement);
   switch (event) {
     case AdEvent::Loaded:
-      slot.isInUse = false;
-      break;
-    case AdEvent::Opening:
-      break;
-    case AdEvent::EarnedReward:
-      slot.isRewardEarned = true;
-      break;
+      return HandleRewardedAdLoaded(placement);
     case AdEvent::FailedToLoad:
-      MessageSander(placement, AdMobResult::LoadFail);
-      break;
+      return HandleRewardedAdFailedToLoad(placement);
+    case AdEvent::Opening:
+      return HandleRewardedAdOpening(placement);
     case AdEvent::FailedToShow:
-      MessageSander(placement, AdMobResult::ShowFail);
-      break;
+      return HandleRewardedAdFailedToShow(placement);
+    case AdEvent::EarnedReward:
+      return HandleUserEarnedReward(placement);
     case AdEvent::Closed:
-      MessageSander(placement, slot.isRewardEarned ? AdMobResult::Clear : AdMobResult::Closed);
-      break;
+      return HandleRewardedAdClosed(placement);
   }
 }
 
-void AdMobManager::MessageSander(AdPlacement placement, AdMobResult result) {
+void AdMobManager::HandleRewardedAdOpening(AdPlacement placement) {
+  DebugLog("the ad of {} opens", InfoOf(placement).unitKey);
+}
+
+void AdMobManager::HandleRewardedAdClosed(AdPlacement placement) {
+  const bool isEarned = SlotOf(placement).earnResult == AdMobResult::Clear;
+  MessageSander(placement, isEarned ? AdMobResult::Clear : AdMobResult::Closed);
+}
+
+void AdMobManager::MessageSander(AdPlacement placement, AdMobResult curruntResult) {
   SlotOf(placement).isInUse = false;
-  StartRoutine(DelaySanedMessage(placement, result));
+  StartRoutine(DelaySanedMessage(placement, curruntResult));
 }
 
 Routine AdMobManager::DelaySanedMessage(AdPlacement placement, AdMobResult result) {
@@ -96,7 +99,7 @@ Routine AdMobManager::DelaySanedMessage(AdPlacement placement, AdMobResult resul
   Slot& slot = SlotOf(placement);
   // A popup that has been closed is switched off for a moment before it is destroyed.
   if (slot.requester.IsSet() && slot.requester.target->IsActiveInHierarchy()) slot.requester.Send(result);
-  slot.isRewardEarned = false;
+  slot.earnResult = AdMobResult::None;
   Global::isAdsOn = false;
   SetGameVolume(1);
 }

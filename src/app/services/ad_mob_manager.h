@@ -47,7 +47,7 @@ class AdMobManager final : public Persistent<AdMobManager> {
     std::shared_ptr<RewardedAd> targetAd;
     /// The ad is loading or on screen: an event of it is still to come.
     bool isInUse = false;
-    bool isRewardEarned = false;
+    AdMobResult earnResult = AdMobResult::None;
     Callback requester;
   };
 
@@ -56,7 +56,13 @@ class AdMobManager final : public Persistent<AdMobManager> {
   Slot& SlotOf(AdPlacement placement) { return slots.at(static_cast<size_t>(placement)); }
   std::shared_ptr<RewardedAd> CreateRewardedAds(AdPlacement placement);
   void HandleRewardedAdEvent(AdPlacement placement, AdEvent event);
-  void MessageSander(AdPlacement placement, AdMobResult result);
+  void HandleRewardedAdLoaded(AdPlacement placement) { SlotOf(placement).isInUse = false; }
+  void HandleRewardedAdFailedToLoad(AdPlacement placement) { MessageSander(placement, AdMobResult::LoadFail); }
+  static void HandleRewardedAdOpening(AdPlacement placement);
+  void HandleRewardedAdFailedToShow(AdPlacement placement) { MessageSander(placement, AdMobResult::ShowFail); }
+  void HandleUserEarnedReward(AdPlacement placement) { SlotOf(placement).earnResult = AdMobResult::Clear; }
+  void HandleRewardedAdClosed(AdPlacement placement);
+  void MessageSander(AdPlacement placement, AdMobResult curruntResult);
   Routine DelaySanedMessage(AdPlacement placement, AdMobResult result);
 
   std::array<Slot, kAdPlacements.size()> slots;

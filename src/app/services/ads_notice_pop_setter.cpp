@@ -1,6 +1,5 @@
 #include "app/services/ads_notice_pop_setter.h"
 
-#include "app/utility.h"
 #include "data/content_text.h"
 #include "engine/ui/text.h"
 
@@ -8,11 +7,6 @@ namespace oona {
 
 void AdsNoticePopSetter::Describe(Type<AdsNoticePopSetter>& type) {
   type.Field("comment", &AdsNoticePopSetter::comment).Required();
-}
-
-SceneObject& AdsNoticePopSetter::Open(const std::string& text_id) {
-  return OpenPopup<AdsNoticePopSetter>(Utility::GetPrefabs_Public("AdsNoticePop"), SceneObject::Find("Popups"), text_id)
-      .Object();
 }
 
 void AdsNoticePopSetter::Init(const std::string& text_id) { comment->text = UIText(text_id); }

@@ -11,8 +11,6 @@ class AdsNoticePopSetter final : public PopSetter {
  public:
   static void Describe(Type<AdsNoticePopSetter>& type);
 
-  /// Opens one above the scene's popups and returns its object.
-  static SceneObject& Open(const std::string& text_id);
   void Init(const std::string& text_id);
 
  private:

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLoudnessSamples = 256;
 constexpr int QSamples = 1024;
+constexpr float _fSample = Capture::kSampleRate;
 /// The amplitude that counts as 0 dB.
 constexpr float RefValue = 0.1F;
 /// The least that a bin must hold to count as a tone.
@@ -21,16 +22,16 @@ constexpr float kLowestDb = -160;
 /// Seconds between attempts to get a lost microphone back.
 constexpr double kReopenGap = 0.5;
 
-float PitchOf(const std::vector<float>& spectrum) {
-  const auto peak = std::ranges::max_element(spectrum);
+float PitchOf(const std::vector<float>& _spectrum) {
+  const auto peak = std::ranges::max_element(_spectrum);
   if (*peak <= Threshold) return 0;
-  auto position = static_cast<float>(peak - spectrum.begin());
-  if (peak != spectrum.begin() && peak + 1 != spectrum.end()) {
+  auto position = static_cast<float>(peak - _spectrum.begin());
+  if (peak != _spectrum.begin() && peak + 1 != _spectrum.end()) {
     const float left = peak[-1] / *peak;
     const float right = peak[1] / *peak;
     position += 0.5F * (right * right - left * left);
   }
-  return position * (Capture::kSampleRate / 2.0F) / QSamples;
+  return position * (_fSample / 2) / QSamples;
 }
 
 }  // namespace
@@ -85,17 +86,17 @@ void MicrophoneListener::CloseMicrophone() {
 
 void MicrophoneListener::Measure() {
   // A spectrum takes two samples for each bin.
-  std::array<float, size_t{2} * QSamples> samples{};
-  if (capture && capture->IsRecording()) capture->Read(samples);
+  std::array<float, size_t{2} * QSamples> _samples{};
+  if (capture && capture->IsRecording()) capture->Read(_samples);
 
   float sum = 0;
-  for (const float sample : std::span(samples).last(kLoudnessSamples)) sum += std::abs(sample);
+  for (const float sample : std::span(_samples).last(kLoudnessSamples)) sum += std::abs(sample);
   loudness = sum / kLoudnessSamples * sensitivity;
 
-  const auto recent = std::span(samples).last(QSamples);
+  const auto recent = std::span(_samples).last(QSamples);
   RmsValue = std::sqrt(std::inner_product(recent.begin(), recent.end(), recent.begin(), 0.0F) / QSamples);
   DbValue = std::max(20 * std::log10(RmsValue / RefValue), kLowestDb);
-  PitchValue = PitchOf(Spectrum(samples));
+  PitchValue = PitchOf(Spectrum(_samples));
 }
 
 }  // namespace oona

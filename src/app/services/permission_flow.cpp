@@ -8,22 +8,30 @@
 
 namespace oona {
 
-void PermissionFlow::CheckPermission(std::string wanted, Callback newRequester) {
+void PermissionFlow::CheckPermission(std::string wanted, SceneObject* target, std::string stringCallback) {
   permission = std::move(wanted);
-  requester = std::move(newRequester);
+  permissionTarget = target;
+  stringCallbackPermission = std::move(stringCallback);
   hub.StartRoutine(PermissionCheck());
+}
+
+void PermissionFlow::CheckiOSAuthorization(std::string wanted, SceneObject* target, std::string stringCallback) {
+  authorization = std::move(wanted);
+  permissionTarget = target;
+  stringCallbackPermission = std::move(stringCallback);
+  hub.StartRoutine(AuthCheck());
 }
 
 bool PermissionFlow::IsUserPermission(std::string_view permission) { return Device().system.HasPermission(permission); }
 
-Routine PermissionFlow::PermissionCheck() {
+Routine PermissionFlow::Check(std::string wanted) {
   co_await EndOfFrame();
   if (goPermission) {
     CloseNotice();
-  } else if (IsUserPermission(permission)) {
-    requester.Send(false);
+  } else if (IsUserPermission(wanted)) {
+    SendIfSet(permissionTarget, stringCallbackPermission, false);
   } else if (isPermissionVerInstallUser) {
-    Device().system.RequestPermission(permission);
+    Device().system.RequestPermission(wanted);
   } else {
     CreatePermissionNoticePop("PermissionMic");
   }
@@ -39,7 +47,7 @@ void PermissionFlow::CreatePermissionNoticePop(const std::string& text_id) {
 
 void PermissionFlow::CallbackPermissionRequest() {
   OpenAppSetting();
-  requester.Send(true);
+  SendIfSet(permissionTarget, stringCallbackPermission, isRefreshPermission);
   CloseNotice();
 }
 

@@ -16,16 +16,9 @@ class PermissionFlow {
   /// `hub` runs the check and receives the notice's answer, which it passes on.
   explicit PermissionFlow(Component& hub) : hub(hub) {}
 
-  void CheckPermission(std::string wanted, Callback newRequester);
+  void CheckPermission(std::string wanted, SceneObject* target, std::string stringCallback);
+  void CheckiOSAuthorization(std::string wanted, SceneObject* target, std::string stringCallback);
   static bool IsUserPermission(std::string_view permission);
-  const std::string& GetCurruntPermission() const { return permission; }
-
-  // On iOS a permission is called an authorization; the host's `System` answers for either.
-  void CheckiOSAuthorization(std::string kind, Callback newRequester) {
-    CheckPermission(std::move(kind), std::move(newRequester));
-  }
-  static bool IsUserAuthorization(std::string_view kind) { return IsUserPermission(kind); }
-  const std::string& GetCurruntiOSAuth() const { return permission; }
 
   /// Does nothing while a notice is open.
   void CreatePermissionNoticePop(const std::string& text_id);
@@ -35,14 +28,22 @@ class PermissionFlow {
 
   /// The save is new, or older than the first release that asked for a permission.
   bool isPermissionVerInstallUser = false;
+  /// What the last check of each kind asked for.
+  std::string permission;
+  std::string authorization;
 
  private:
-  Routine PermissionCheck();
+  /// Tells the requester that the player has been to the settings.
+  static constexpr bool isRefreshPermission = true;
+
+  Routine PermissionCheck() { return Check(permission); }
+  Routine AuthCheck() { return Check(authorization); }
+  Routine Check(std::string wanted);
   void CloseNotice();
 
   Component& hub;
-  std::string permission;
-  Callback requester;
+  Ref<SceneObject> permissionTarget;
+  std::string stringCallbackPermission;
   Ref<SceneObject> goPermission;
 };
 

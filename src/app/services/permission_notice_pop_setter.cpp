@@ -15,8 +15,9 @@ void PermissionNoticePopSetter::Describe(Type<PermissionNoticePopSetter>& type) 
   type.Method("ClickedBtnQuit", &PermissionNoticePopSetter::ClickedBtnQuit);
 }
 
-void PermissionNoticePopSetter::Init(const std::string& text_id, SceneObject* target, std::string stringCallback) {
-  SetCallback(target, std::move(stringCallback));
+void PermissionNoticePopSetter::Init(const std::string& text_id, SceneObject* target,
+                                     std::string stringCallbackGoSetting) {
+  SetCallback(target, std::move(stringCallbackGoSetting));
   comment->text = UIText(text_id);
   goSettingBtn->text = UIText("OpenAppSetting");
   quitBtn->text = UIText("Quit");

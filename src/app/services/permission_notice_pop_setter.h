@@ -11,7 +11,7 @@ class PermissionNoticePopSetter final : public PopSetter {
  public:
   static void Describe(Type<PermissionNoticePopSetter>& type);
 
-  void Init(const std::string& text_id, SceneObject* target, std::string stringCallback);
+  void Init(const std::string& text_id, SceneObject* target, std::string stringCallbackGoSetting);
 
  private:
   void ClickedBtnOpenAppSetting();

@@ -8,34 +8,29 @@
 namespace oona {
 namespace {
 
-struct Slot {
-  const char* group;
-  int addDay;
-  const char* time;
-};
-
-constexpr std::array<Slot, 4> kSlots{{
-    {"Time12", 0, "12:15:00"},
-    {"Time18", 0, "17:10:00"},
-    {"Time12", 1, "12:15:00"},
-    {"Time18", 1, "17:10:00"},
-}};
-
 constexpr int kTestDelaySeconds = 5;
 
 }  // namespace
 
+const std::array<Reminders::Slot, 4> Reminders::kSlots{{
+    {&Reminders::pushText12_1, "Time12", 0, "12:15:00"},
+    {&Reminders::pushText18_1, "Time18", 0, "17:10:00"},
+    {&Reminders::pushText12_2, "Time12", 1, "12:15:00"},
+    {&Reminders::pushText18_2, "Time18", 1, "17:10:00"},
+}};
+
 void Reminders::DrawTexts() {
-  for (size_t i = 0; i < kSlots.size(); ++i) {
-    const auto rows = DBManager::Instance().GetPushDataList(kSlots[i].group);
-    pushTexts[i] = rows.empty() ? "" : Random::Pick(rows).Text;
+  for (const Slot& slot : kSlots) {
+    const auto rows = DBManager::Instance().GetPushDataList(slot.group);
+    this->*slot.text = rows.empty() ? "" : Random::Pick(rows).Text;
   }
 }
 
 void Reminders::Schedule() const {
   if (Global::pushVal == 0) return;
   for (int i = 0; i < std::ssize(kSlots); ++i) {
-    if (!pushTexts[i].empty()) RegistNotification(i + 1, pushTexts[i], kSlots[i].addDay, kSlots[i].time);
+    const std::string& text = this->*kSlots[i].text;
+    if (!text.empty()) RegistNotification(i + 1, text, kSlots[i].addDay, kSlots[i].time);
   }
 }
 

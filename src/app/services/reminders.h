@@ -18,8 +18,18 @@ class Reminders {
   static void CancelAllNotification();
 
  private:
-  /// In the order of their ids. One that is empty is not sent.
-  std::array<std::string, 4> pushTexts;
+  struct Slot {
+    std::string Reminders::*text;
+    const char* group;
+    int addDay;
+    const char* time;
+  };
+
+  /// In the order of their ids.
+  static const std::array<Slot, 4> kSlots;
+
+  /// One that is empty is not sent.
+  std::string pushText12_1, pushText18_1, pushText12_2, pushText18_2;
 };
 
 }  // namespace oona

@@ -10,7 +10,7 @@
 #include "engine/core/text_util.h"
 #include "engine/engine.h"
 
-namespace oona::Storage {
+namespace oona {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,14 +43,14 @@ void WritePreferences(const Preferences& preferences) {
 
 }  // namespace
 
-std::string ConvertStringToUniByte(std::string_view text) {
+std::string Storage::ConvertStringToUniByte(std::string_view text) {
   std::string bytes;
   for (const char16_t unit : utf8::utf8to16(utf8::replace_invalid(text)))
     bytes += fmt::format("{}^{}^", unit % 256, unit / 256);
   return bytes;
 }
 
-std::string ConvertUniByteToString(std::string_view bytes) {
+std::string Storage::ConvertUniByteToString(std::string_view bytes) {
   const auto numbers = Split(bytes, '^');
   std::u16string units;
   for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
@@ -66,42 +66,42 @@ std::string ConvertUniByteToString(std::string_view bytes) {
   }
 }
 
-void SavePreference(std::string_view key, std::string_view text) {
+void Storage::SavePreference(std::string_view key, std::string_view text) {
   Preferences preferences = ReadPreferences();
   preferences[ConvertStringToUniByte(key)] = ConvertStringToUniByte(text);
   WritePreferences(preferences);
 }
 
-std::string LoadPreference(std::string_view key) {
+std::string Storage::LoadPreference(std::string_view key) {
   return key.empty() ? "" : ConvertUniByteToString(ReadPreferences()[ConvertStringToUniByte(key)]);
 }
 
-void RemovePreference(std::string_view key) {
+void Storage::RemovePreference(std::string_view key) {
   Preferences preferences = ReadPreferences();
   if (preferences.erase(ConvertStringToUniByte(key)) > 0) WritePreferences(preferences);
 }
 
-bool CheckExistFile(const std::string& filepath) {
+bool Storage::CheckExistFile(const std::string& filepath) {
   std::error_code error;
   return fs::is_regular_file(filepath, error);
 }
 
-void DeleteFile(const std::string& filepath) {
+void Storage::DeleteFile(const std::string& filepath) {
   std::error_code error;
   if (CheckExistFile(filepath)) fs::remove(filepath, error);
   Report(error, filepath);
 }
 
-void RenameFile(const std::string& old_path, const std::string& new_path) {
+void Storage::RenameFile(const std::string& old_path, const std::string& new_path) {
   std::error_code error;
   if (CheckExistFile(old_path) && !CheckExistFile(new_path)) fs::rename(old_path, new_path, error);
   Report(error, old_path);
 }
 
-void CopyFile(const std::string& origin_path, const std::string& copy_path) {
+void Storage::CopyFile(const std::string& origin_path, const std::string& copy_path) {
   std::error_code error;
   if (CheckExistFile(origin_path)) fs::copy_file(origin_path, copy_path, error);
   Report(error, origin_path);
 }
 
-}  // namespace oona::Storage
+}  // namespace oona

@@ -44,7 +44,9 @@ void SoundManager::SetVolume(SoundType soundType, float volume) {
 }
 
 void SoundManager::RemoveSoundResource(SoundType soundType, const SoundResource& resource) {
-  std::erase_if(sounds[soundType], [&](const auto& entry) { return entry.second.Get() == &resource; });
+  auto& live = sounds[soundType];
+  const auto entry = live.find(resource.soundCode);
+  if (entry != live.end() && entry->second.Get() == &resource) live.erase(entry);
 }
 
 Routine SoundManager::PlayAfter(float delay, SoundType soundType, std::string soundCode, AudioClip clip) {
@@ -60,12 +62,13 @@ Routine SoundManager::PlayAfter(float delay, SoundType soundType, std::string so
   } else if (live.contains(soundCode)) {
     live[soundCode]->Stop();
   }
-  sound.PlaySound(soundType, clip, isMusic ? Global::bgmVal : Global::sfxVal);
+  sound.PlaySound(soundType, soundCode, clip, isMusic ? Global::bgmVal : Global::sfxVal);
   live[soundCode] = sound;
 }
 
 SoundResource& SoundManager::CreateSound(SoundType soundType) {
-  const Ref<SceneObject> source = Resources::Get().LoadTemplate(fmt::format("Sounds/{}_Template", TagOf(soundType)));
+  Ref<SceneObject>& source = soundType == SoundType::BGM ? _bgmTemplate : _sfxTemplate;
+  if (!source) source = Resources::Get().LoadTemplate(fmt::format("Sounds/{}_Template", TagOf(soundType)));
   return source->Instantiate(&Object()).Require<SoundResource>();
 }
 

@@ -41,6 +41,8 @@ class SoundManager final : public Persistent<SoundManager> {
   SoundResource& CreateSound(SoundType soundType);
 
   std::map<SoundType, std::map<std::string, Ref<SoundResource>>> sounds;
+  Ref<SceneObject> _bgmTemplate;
+  Ref<SceneObject> _sfxTemplate;
 };
 
 /// Plays an effect under its own code: `PlaySfx(SoundCode::SFX_2)`.

@@ -16,8 +16,9 @@ void SoundResource::OnDestroy() {
   if (SoundManager* manager = SoundManager::Existing()) manager->RemoveSoundResource(soundType, *this);
 }
 
-void SoundResource::PlaySound(SoundManager::SoundType type, const AudioClip& clip, float newVolume) {
+void SoundResource::PlaySound(SoundManager::SoundType type, std::string code, const AudioClip& clip, float newVolume) {
   soundType = type;
+  soundCode = std::move(code);
   SetVolume(newVolume);
   _audioSource->clip = clip;
   _audioSource->loop = isLoopSound;

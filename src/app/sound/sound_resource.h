@@ -11,7 +11,7 @@ class SoundResource final : public Component {
  public:
   static void Describe(Type<SoundResource>& type);
 
-  void PlaySound(SoundManager::SoundType type, const AudioClip& clip, float newVolume);
+  void PlaySound(SoundManager::SoundType type, std::string code, const AudioClip& clip, float newVolume);
   void SetVolume(float newVolume);
   void FadeIn();
   /// From its present level, should it still be fading in.
@@ -20,6 +20,8 @@ class SoundResource final : public Component {
 
   /// The play position in seconds.
   float GetTime() const;
+
+  std::string soundCode;
 
  private:
   void OnCreate() override;

@@ -23,13 +23,13 @@ class AnimationBase {
     playRoutine_outer = targetObject->StartRoutine(PlayAfter(delay + addDelay));
   }
 
-  void Stop() {
+  virtual void Stop() {
     Component::StopRoutine(std::exchange(playRoutine_outer, {}));
     Component::StopRoutine(std::exchange(playRoutine_inner, {}));
   }
 
   bool IsPlay() const { return playRoutine_outer.IsRunning(); }
-  float GetDuration() const { return duration; }
+  virtual float GetDuration() const { return duration; }
 
   /// Set by the component that holds the animation.
   Ref<T> targetObject;
@@ -52,7 +52,7 @@ class AnimationBase {
   Routine PlayAfter(float seconds) {
     if (seconds > 0) co_await Seconds(seconds);
     playRoutine_inner = targetObject->StartRoutine(PlayRoutine());
-    co_await Seconds(duration);
+    co_await Seconds(GetDuration());
   }
 
   RoutineHandle playRoutine_outer;

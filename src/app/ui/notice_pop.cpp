@@ -52,10 +52,10 @@ void NoticePop::Init(std::string text, SceneObject* requester, std::string strin
   ShowForm(std::move(text), "DoubleButton");
 }
 
-void NoticePop::Init(std::string text, SceneObject* requester, std::string left, std::string right) {
+void NoticePop::Init(std::string text, SceneObject* requester, std::string methodLeft, std::string methodRight) {
   target = requester;
-  stringMethodLeftOrSingle = std::move(left);
-  stringMethodRight = std::move(right);
+  stringMethodLeftOrSingle = std::move(methodLeft);
+  stringMethodRight = std::move(methodRight);
   isDouble = true;
   ShowForm(std::move(text), "SingleButton");
 }

@@ -32,7 +32,7 @@ class NoticePop final : public UI_Confirm {
 
   /// For a panel with a "Title", a "SingleButton" and a "DoubleButton": keeps one of the two.
   void Init(std::string text, SceneObject* requester, std::string stringMethod);
-  void Init(std::string text, SceneObject* requester, std::string left, std::string right);
+  void Init(std::string text, SceneObject* requester, std::string methodLeft, std::string methodRight);
 
   /// Closes the popup with its sound, and destroys it once it has gone from view.
   void FinishedPopup();

@@ -1,6 +1,7 @@
 #include "app/ui/pop_setter.h"
 
 #include "app/ui/notice_pop.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -19,6 +20,7 @@ void PopSetter::SetAvailable(Button& button, Text& label, bool isAvailable) {
 }
 
 SceneObject& CreatePopup(const Ref<SceneObject>& prefab, SceneObject* parent) {
+  if (!prefab) Resources::Get().ReportDamage("a popup cannot be opened without its template");
   SceneObject& popup = prefab->Instantiate(parent);
   popup.FillParent();
   popup.SetActive(true);

@@ -31,9 +31,9 @@ void TabUI::OnCreate() {
   }
 }
 
-void TabUI::OnTabSwitching(const TabData& chosen) {
+void TabUI::OnTabSwitching(const TabData& tabData) {
   for (const TabData& tab : tabs) {
-    const bool isSelected = &tab == &chosen;
+    const bool isSelected = &tab == &tabData;
     if (tab.button) tab.button->interactable = !isSelected;
     if (tab.toggle) {
       tab.toggle->interactable = !isSelected;

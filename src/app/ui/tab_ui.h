@@ -29,7 +29,7 @@ class TabUI final : public Component {
   void OnEnable() override { OnTabSwitching(tabs.at(defaultTabIndex)); }
   void Validate(const Validator& check) const override;
 
-  void OnTabSwitching(const TabData& chosen);
+  void OnTabSwitching(const TabData& tabData);
 
   std::vector<TabData> tabs;
   int defaultTabIndex = 0;

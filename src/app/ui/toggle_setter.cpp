@@ -36,7 +36,7 @@ void ToggleSetter::OnEnable() {
 
 void ToggleSetter::SetToggle(bool is_on) {
   isSkip = true;
-  AimAt(is_on);
+  is_on ? SetToggleOn() : SetToggleOff();
   Restart(coToggleMove, StartToggleMove());
 }
 
@@ -44,7 +44,7 @@ void ToggleSetter::ClickedToggle() {
   // Even in the middle of a silent glide: what the player has chosen must be stored.
   isSkip = false;
   const bool turnsOn = toggle->AnchoredPosition().x < 0;
-  AimAt(turnsOn);
+  turnsOn ? SetToggleOn() : SetToggleOff();
   PlaySfx(turnsOn ? SoundCode::SFX_2 : SoundCode::SFX_3);
   for (const auto& linked : turnsOn ? syncOnToggles : syncOffToggles) {
     if (linked->isOn != turnsOn) linked->ClickedToggle();
@@ -52,21 +52,21 @@ void ToggleSetter::ClickedToggle() {
   Restart(coToggleMove, StartToggleMove());
 }
 
-void ToggleSetter::AimAt(bool on) {
-  targetX = on ? kTravel : -kTravel;
-  Object().Require<Animator>().Play(on ? "On" : "Off");
+void ToggleSetter::AimAt(float x, std::string_view state) {
+  targetPos = {x, toggle->AnchoredPosition().y};
+  Object().Require<Animator>().Play(state);
 }
 
-bool ToggleSetter::HasArrived() const { return std::abs(toggle->AnchoredPosition().x - targetX) <= 1; }
+bool ToggleSetter::HasArrived() const { return std::abs(toggle->AnchoredPosition().x - targetPos.x) <= 1; }
 
 Routine ToggleSetter::StartToggleMove() {
   while (true) {
-    toggle->SetAnchoredX(Lerp(toggle->AnchoredPosition().x, targetX, 0.5F));
+    toggle->SetAnchoredX(Lerp(toggle->AnchoredPosition().x, targetPos.x, 0.5F));
     if (HasArrived()) break;
     co_await EndOfFrame();
   }
-  toggle->SetAnchoredX(targetX);
-  isOn = targetX > 0;
+  toggle->SetAnchoredX(targetPos.x);
+  isOn = targetPos.x > 0;
   if (!std::exchange(isSkip, false)) callback.Send(isOn);
 }
 

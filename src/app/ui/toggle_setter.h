@@ -30,7 +30,9 @@ class ToggleSetter final : public Component {
   void OnEnable() override;
   void Validate(const Validator& check) const override;
 
-  void AimAt(bool on);
+  void SetToggleOn() { AimAt(kTravel, "On"); }
+  void SetToggleOff() { AimAt(-kTravel, "Off"); }
+  void AimAt(float x, std::string_view state);
   bool HasArrived() const;
   Routine StartToggleMove();
 
@@ -44,7 +46,7 @@ class ToggleSetter final : public Component {
 
   bool isOn = false;
   Callback callback;
-  float targetX = -kTravel;
+  Vec2 targetPos{-kTravel, -1};
   RoutineHandle coToggleMove;
   bool isSkip = false;
 };

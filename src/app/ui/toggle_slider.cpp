@@ -10,25 +10,27 @@ void ToggleSlider::Describe(Type<ToggleSlider>& type) {
   type.Field("interactable", &ToggleSlider::interactable);
   type.Field("transitionCurve", &ToggleSlider::transitionCurve);
   type.Field("transitionDuration", &ToggleSlider::transitionDuration);
-  type.Field("isOn", &ToggleSlider::isOn);
+  type.Field("_isOn", &ToggleSlider::_isOn);
   type.Field("onValueChanged", &ToggleSlider::onValueChanged);
   type.Method("ChangeValue", &ToggleSlider::ChangeValue);
 }
 
-void ToggleSlider::OnStart() { targetGraphic->color.a = isOn ? 1 : 0; }
+void ToggleSlider::OnStart() { Show(_isOn ? 1 : 0); }
+
+void ToggleSlider::Show(float value) { targetGraphic->color.a = _value = value; }
 
 void ToggleSlider::ChangeValue(bool value) {
-  if (!interactable || value == isOn) return;
-  isOn = value;
-  Restart(transitionRoutine, PlayTransition(value ? 1 : 0));
+  if (!interactable || value == _isOn) return;
+  _isOn = value;
+  PlayTransition(value);
   onValueChanged.Raise(value);
 }
 
-Routine ToggleSlider::PlayTransition(float to) {
-  const float from = targetGraphic->color.a;
+Routine ToggleSlider::BlendTo(float to) {
+  const float from = _value;
   for (float t = 0; t < 1;) {
     t = MoveTowards(t, 1, Time::kDelta / transitionDuration);
-    targetGraphic->color.a = Lerp(from, to, transitionCurve(t));
+    Show(Lerp(from, to, transitionCurve(t)));
     co_await NextFrame();
   }
 }

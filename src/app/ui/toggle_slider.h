@@ -14,11 +14,12 @@ class ToggleSlider final : public Component, public ClickHandler {
   static void Describe(Type<ToggleSlider>& type);
 
   /// Sets the state silently, before the component has started.
-  void Init(bool on) { isOn = on; }
-  bool IsOn() const { return isOn; }
+  void Init(bool isOn) { _isOn = isOn; }
+  bool IsOn() const { return _isOn; }
   void ChangeValue(bool value);
+  void PlayTransition(bool value) { Restart(transitionRoutine, BlendTo(value ? 1 : 0)); }
 
-  void OnPointerClick(const PointerEvent& /*event*/) override { ChangeValue(!isOn); }
+  void OnPointerClick(const PointerEvent& /*event*/) override { ChangeValue(!_isOn); }
 
   bool interactable = true;
   /// Passes the new state.
@@ -27,12 +28,15 @@ class ToggleSlider final : public Component, public ClickHandler {
  private:
   void OnStart() override;
 
-  Routine PlayTransition(float to);
+  Routine BlendTo(float to);
+  void Show(float value);
 
   Ref<Image> targetGraphic;
   Curve transitionCurve;
   float transitionDuration = 0.2F;
-  bool isOn = false;
+  bool _isOn = false;
+  /// The blend: 0 is off, 1 is on.
+  float _value = 0;
   RoutineHandle transitionRoutine;
 };
 

@@ -81,6 +81,7 @@ const Node& Resources::RequireDocument(std::string_view path, const Node& namedA
   const std::string name = fmt::format("{}.yaml", path);
   const auto yaml = Read(name);
   if (!yaml) namedAt.Fail(fmt::format("there is no file {}", name));
+  if (Trim(*yaml).empty()) namedAt.Fail(fmt::format("the file {} is empty", name));
   return documents.emplace(path, Node::Parse(*yaml, name)).first->second;
 }
 
@@ -110,9 +111,14 @@ SceneObject* Resources::LoadTemplate(std::string_view path) {
   try {
     return &RequireTemplate(path, Node());
   } catch (const ContentError& error) {
-    Log::Error("{}", error.what());
+    ReportDamage(error.what());
     return nullptr;
   }
+}
+
+void Resources::ReportDamage(std::string_view what) {
+  Log::Write(Log::Level::Error, what);
+  isDamaged = true;
 }
 
 Sprite Resources::FindSprite(std::string_view path) {

@@ -46,6 +46,10 @@ class Resources {
   /// One top-level entry of config.yaml; a null node when there is none.
   const Node& Config(std::string_view key);
 
+  /// Logs that the content lacks something that the game cannot do without.
+  void ReportDamage(std::string_view what);
+  bool IsDamaged() const { return isDamaged; }
+
   /// Forgets the parsed files, which no loaded template refers to. A `Config` result does not outlive this.
   void ReleaseUnused() { documents.clear(); }
 
@@ -60,6 +64,7 @@ class Resources {
   ByPath<Node> documents;
   ByPath<Picture> pictures;
   ByPath<std::unique_ptr<SceneObject>> templates;
+  bool isDamaged = false;
 };
 
 }  // namespace oona

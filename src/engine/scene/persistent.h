@@ -12,16 +12,16 @@ class Persistent : public Component {
  public:
   /// The registered service; else one that is in the scene; else a new one.
   static Service& Instance() {
-    if (!instance) {
+    if (!_instance) {
       const auto existing = World::Get().Top().GetAllInChildren<Service>();
-      instance = existing.empty() ? &SceneObject::Create(Service::kObjectName).template AddComponent<Service>()
-                                  : existing.front();
+      _instance = existing.empty() ? &SceneObject::Create(Service::kObjectName).template AddComponent<Service>()
+                                   : existing.front();
     }
-    return *instance;
+    return *_instance;
   }
 
   /// The registered service if there is one, for callers that must not bring it into being.
-  static Service* Existing() { return instance; }
+  static Service* Existing() { return _instance; }
 
  protected:
   /// In place of `OnCreate`, for the one copy that stays.
@@ -30,16 +30,16 @@ class Persistent : public Component {
  private:
   void OnCreate() final {
     auto* self = static_cast<Service*>(this);
-    if (instance && instance != self) {
+    if (_instance && _instance != self) {
       SetEnabled(false);
       return Object().Destroy();
     }
-    instance = self;
+    _instance = self;
     Object().KeepAcrossScenes();
     OnRegistered();
   }
 
-  static inline Ref<Service> instance;
+  static inline Ref<Service> _instance;
 };
 
 }  // namespace oona

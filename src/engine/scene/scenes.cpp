@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
-#include "engine/core/log.h"
+#include <fmt/core.h>
+
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -38,7 +39,10 @@ void Scenes::Advance() {
   if (scene && !pending->allowActivation) return;
 
   *std::exchange(pending, nullptr) = {.progress = 1, .isDone = true};
-  if (!scene) return Log::Error("cannot load the scene {}", isListed ? paths[pendingIndex] : "that was asked for");
+  if (!scene) {
+    return Resources::Get().ReportDamage(
+        fmt::format("cannot load the scene {}", isListed ? paths[pendingIndex] : "that was asked for"));
+  }
   activeIndex = pendingIndex;
   World::Get().ClearScene();
   scene->Instantiate().SetAsFirstSibling();

@@ -40,7 +40,10 @@ int RunStatement(sqlite3_stmt* statement, SqlParameters parameters, const SqlRow
 
 SqlConnection::SqlConnection(const std::string& path, Mode mode) {
   const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  if (path.empty() || sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+  // SQLite would settle for reading a write-protected file, and leave journals beside it that are
+  // write-protected too and outlast the player's putting the file right.
+  if (path.empty() || sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK ||
+      (mode == Mode::ReadWrite && sqlite3_db_readonly(handle, "main") == 1)) {
     sqlite3_close(std::exchange(handle, nullptr));
   }
 }

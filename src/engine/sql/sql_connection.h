@@ -30,7 +30,7 @@ class SqlConnection {
  public:
   enum class Mode { ReadOnly, ReadWrite };
 
-  /// If the file cannot be opened, every statement fails.
+  /// If the file cannot be opened in that mode, every statement fails.
   SqlConnection(const std::string& path, Mode mode);
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;

@@ -32,14 +32,14 @@ void MoveAside(const std::string& path) {
 
 /// The file appears whole or not at all.
 void Install(const std::string& packaged, const std::string& path) {
-  // A journal that has lost its database would be played into the new one.
-  if (HasFiles(path)) MoveAside(path);
-
   const std::string partial = path + ".partial";
   fs::create_directories(fs::path(path).parent_path());
   fs::remove(partial);
   fs::copy_file(packaged, partial);
   fs::permissions(partial, fs::perms::owner_write, fs::perm_options::add);
+  // Not before there is a file to take its place. A journal that has lost its database goes too, as it
+  // would be played into the new one.
+  if (HasFiles(path)) MoveAside(path);
   fs::rename(partial, path);
 }
 
@@ -58,10 +58,7 @@ void SqlDatabase::Validate(const Validator& check) const {
 
 SqlResult SqlDatabase::Execute(std::string_view sql, SqlParameters parameters, const SqlRowVisitor& visit) {
   SqlResult result = Connection().Run(sql, parameters, visit);
-  if (!result) {
-    Log::Error("{}: {}, in: {}", file, result.error, sql);
-    DoomScopes();
-  }
+  if (!result) Fail(fmt::format("{}, in: {}", result.error, sql));
   return result;
 }
 
@@ -72,6 +69,24 @@ bool SqlDatabase::HasTable(std::string_view name) {
 bool SqlDatabase::WasReplaced() {
   Connection();
   return wasReplaced;
+}
+
+bool SqlDatabase::CheckSound() {
+  const bool isSound = !Connection().IsDamaged();
+  if (!isSound) Fail("the file is damaged");
+  return isSound;
+}
+
+bool SqlDatabase::CheckWritable() {
+  const SqlResult result = Connection().Run("PRAGMA user_version = 0");
+  if (!result) Fail(fmt::format("cannot be written in {}: {}", Engine::Get().DataFolder(), result.error));
+  return static_cast<bool>(result);
+}
+
+void SqlDatabase::Fail(std::string_view what) {
+  Log::Error("{}: {}", file, what);
+  ++failureCount;
+  DoomScopes();
 }
 
 SqlConnection& SqlDatabase::Connection() {
@@ -89,7 +104,9 @@ SqlConnection& SqlDatabase::Connection() {
 void SqlDatabase::OpenCopy(const std::string& packaged) {
   const std::string path = fs::path(Engine::Get().DataFolder()) / file;
   try {
-    const bool isDamaged = SqlConnection(path, SqlConnection::Mode::ReadWrite).IsDamaged();
+    // SQLite deletes the journal of an empty file, and the journal may hold the last of the progress.
+    const bool isEmpty = fs::is_regular_file(path) && fs::is_empty(path);
+    const bool isDamaged = isEmpty || SqlConnection(path, SqlConnection::Mode::ReadWrite).IsDamaged();
     if (isDamaged || !fs::exists(path)) Install(packaged, path);
     wasReplaced = isDamaged;
   } catch (const fs::filesystem_error& error) {

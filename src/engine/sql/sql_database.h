@@ -42,6 +42,12 @@ class SqlDatabase final : public Component {
 
   /// The copy could not be read in this run. It was kept under another name, and a new one was made.
   bool WasReplaced();
+  /// Reads the whole file, and logs an error unless it is an undamaged database.
+  bool CheckSound();
+  /// Makes a write that changes nothing, and logs an error unless that succeeds.
+  bool CheckWritable();
+  /// How many statements and checks have failed in this run.
+  int FailureCount() const { return failureCount; }
 
  private:
   friend class SqlTransaction;
@@ -59,6 +65,7 @@ class SqlDatabase final : public Component {
   int BeginScope();
   /// Whether the scope's writes were kept.
   bool EndScope(int id, bool keep);
+  void Fail(std::string_view what);
   void DoomScopes();
 
   std::string file;
@@ -66,6 +73,7 @@ class SqlDatabase final : public Component {
 
   std::unique_ptr<SqlConnection> connection;
   bool wasReplaced = false;
+  int failureCount = 0;
   std::vector<Scope> scopes;  // the outermost first
   int lastScopeId = 0;
 };

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -25,7 +26,8 @@ std::string RequireContent() {
   return folder;
 }
 
-void Play(const std::string& wantedDataFolder, std::optional<Vec2> size) {
+/// False when the game had to give up.
+bool Play(const std::string& wantedDataFolder, std::optional<Vec2> size) {
   const std::string content = RequireContent();
   const DataFolder data(wantedDataFolder);
   Window window(size);
@@ -35,6 +37,7 @@ void Play(const std::string& wantedDataFolder, std::optional<Vec2> size) {
                             .seed = std::random_device()()});
   StartGame(host.GetEngine());
   host.Run();
+  return !host.GetEngine().IsAborted();
 }
 
 }  // namespace
@@ -48,8 +51,9 @@ int main(int argc, char** argv) try {
   app.set_version_flag("--version", "oona " OONA_VERSION);
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
 
-  Play(dataFolder, size);
-  return 0;
+  // A file that may not grow is then a failed write like any other.
+  std::signal(SIGXFSZ, SIG_IGN);
+  return Play(dataFolder, size) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "oona: {}\n", error.what());
   return 1;

@@ -68,6 +68,9 @@ TEST_F(RemindersTest, OneWithoutATextIsSkipped) {
   ChangeContent(options, "DELETE FROM Push_Kr WHERE MsgGroup = 'Time12'");
   Hub();
   EXPECT_THAT(GoAwayAndBack(), IsEmpty());
+  host->GetEngine().Quit();
+  EXPECT_THAT(host->notifier.pending, IsEmpty());
+  Relaunch();
   Boot();
   EXPECT_THAT(GoAwayAndBack(), ElementsAre(WithId(2), WithId(4)));
 }

@@ -150,6 +150,13 @@ TEST_F(SqlDatabaseTest, EveryUnreadableFileIsKeptUnderItsOwnName) {
   }
 }
 
+TEST_F(SqlDatabaseTest, TheJournalOfAnEmptiedFileIsKeptWithIt) {
+  std::ofstream(Path()).close();
+  std::ofstream(Path() + "-wal") << "the last of the progress";
+  EXPECT_TRUE(Open().WasReplaced());
+  EXPECT_EQ(ReadFile(Path() + ".unreadable-1-wal"), "the last of the progress");
+}
+
 TEST_F(SqlDatabaseTest, AFileThatIsOnlyLockedStaysWhereItIs) {
   Add(Open(), 1);
   Relaunch();
