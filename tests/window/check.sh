@@ -86,7 +86,7 @@ stop
 content=$(dirname "$program")/../share/oona
 cp -rs "$content" copy/share/
 echo '{ damaged' >damaged
-for file in config.yaml Scenes/TitleScene.yaml content.db; do
+for file in config.yaml Scenes/TitleScene.yaml content.db Fonts/NanumSquareRoundR.ttf; do
   ln -sf "$work/damaged" "copy/share/oona/$file"
   refuses "$file" copy/bin/oona --data-dir data
   ln -sf "$content/$file" "copy/share/oona/$file"

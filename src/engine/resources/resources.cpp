@@ -81,7 +81,7 @@ const Node& Resources::RequireDocument(std::string_view path, const Node& namedA
   const std::string name = fmt::format("{}.yaml", path);
   const auto yaml = Read(name);
   if (!yaml) namedAt.Fail(fmt::format("there is no file {}", name));
-  if (Trim(*yaml).empty()) namedAt.Fail(fmt::format("the file {} is empty", name));
+  if (Trim(*yaml).empty()) throw ContentError(fmt::format("{} is empty", name));
   return documents.emplace(path, Node::Parse(*yaml, name)).first->second;
 }
 

@@ -21,6 +21,8 @@ DesktopHost::DesktopHost(Window& window, const EngineOptions& options)
               .graphics = graphics},
              options) {
   if (const auto icon = Resources::Get().FindFile(Window::kIconFile)) window.SetIcon(*icon);
+  // Without its fonts the game could not even say what is wrong: measuring a letter throws now instead.
+  for (const bool isBold : {false, true}) graphics.Advance(U'A', isBold);
 }
 
 void DesktopHost::Run() {

@@ -46,6 +46,18 @@ TEST_F(MicrophoneListenerTest, MeasuresSilenceBlowingAndATone) {
   EXPECT_NEAR(listener.PitchValue, 1000, 5);
 }
 
+TEST_F(MicrophoneListenerTest, AMicrophoneThatDeliversLateHoldsNothingUp) {
+  microphone.isPluggedIn = false;
+  microphone.SetBlowing(true);
+  const MicrophoneListener& listener = Listen();
+  Wait(2);
+  EXPECT_EQ(listener.loudness, 0);
+
+  microphone.isPluggedIn = true;
+  Wait(0.6F);
+  EXPECT_GT(listener.loudness, 20);
+}
+
 TEST_F(MicrophoneListenerTest, StaysShutWithoutPermission) {
   Global::isUsableMicrophone = false;
   microphone.SetBlowing(true);
