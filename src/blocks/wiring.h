@@ -4,12 +4,25 @@
 #include <vector>
 
 #include "engine/scene/message.h"
+#include "engine/ui/pointer.h"
 
 namespace oona {
 
 // What all the blocks use to act on one another.
 
 using Objects = std::vector<Ref<SceneObject>>;
+
+/// Keeps a gesture to one finger: the last to have come down on its object.
+class Grip {
+ public:
+  void Take(const PointerEvent& event) { finger = event.finger; }
+  bool Has(const PointerEvent& event) const { return finger == event.finger; }
+  /// That finger has been lifted by the player.
+  bool IsReleasedBy(const PointerEvent& event) const { return Has(event) && !event.isCancelled; }
+
+ private:
+  int finger = 0;
+};
 
 /// Fires an action key on every reaction of `object`. True when any of them answered.
 bool FireKey(const SceneObject& object, std::string_view key);

@@ -27,8 +27,6 @@ namespace {
 
 /// Both of the stage's clocks go in steps of this many seconds.
 constexpr float kClockStep = 0.5F;
-/// Lets a popup's button be heard before the scene changes.
-constexpr float kLeaveDelay = 0.3F;
 
 float ShakeThreshold(int gameID) {
   if (gameID == 36) return 90;
@@ -99,6 +97,7 @@ void GameSceneManager::InitComplete() {
 
   data = *row;
   limitTime = data.Timer;
+  actionLimit = data.ActionLimit;
   CreateGame(*prefab);
   SetUpHud();
   SetUpSensors();
@@ -120,10 +119,10 @@ void GameSceneManager::CreateGame(const SceneObject& prefab) {
 void GameSceneManager::SetUpHud() const {
   const bool isTimed = data.Timer > 0;
   titleNumber->text = fmt::format("LV.{}", Global::selectedStageID);
-  limiter->SetActive(isTimed || data.ActionLimit > 0);
+  limiter->SetActive(isTimed || actionLimit > 0);
   timeIcon->SetActive(isTimed);
   touchIcon->SetActive(!isTimed);
-  limitCountTxt->text = std::to_string(data.ActionLimit);
+  limitCountTxt->text = std::to_string(actionLimit);
   invenList->SetActive(data.UseInven == 1);
   joypad->Object().SetActive(data.UsePad == 1);
   joypad2->Object().SetActive(data.UsePad == 2);
@@ -196,9 +195,14 @@ void GameSceneManager::RefreshActionCount(int ea) { limitCountTxt->text = std::t
 
 void GameSceneManager::RefreshCatFood(int ea) { catFoodCount->text = fmt::format("<sprite=0>{}", ea); }
 
-int GameSceneManager::CountTouch(bool is_effect, Vec2 pos) {
+void GameSceneManager::CountAction() {
   ++touchCount;
-  if (is_effect && touchCount <= data.ActionLimit) WrongEffectPos(pos);
+  ++playCount;
+}
+
+int GameSceneManager::CountTouch(bool is_effect, Vec2 pos) {
+  CountAction();
+  if (is_effect && touchCount <= actionLimit) WrongEffectPos(pos);
   RefreshActionCount(GetRestTouchCount());
   return GetRestTouchCount();
 }
@@ -209,7 +213,9 @@ void GameSceneManager::AddIventory(InventoryAction& item) {
 }
 
 void GameSceneManager::RemoveIventory(const InventoryAction& item) {
-  std::erase_if(invens, [&item](const auto& entry) { return entry.Get() == &item; });
+  // Only one: an object that was collected twice is in the bar twice.
+  const auto entry = std::ranges::find(invens, &item, &Ref<InventoryAction>::Get);
+  if (entry != invens.end()) invens.erase(entry);
   RefreshInvenUI();
 }
 
@@ -252,6 +258,11 @@ void GameSceneManager::CreateQuizPop() {
   OpenStagePopup<QuizPopSetter>("QuizPop", data).SetCallback(&Object(), "ClosedQuizPop");
 }
 
+void GameSceneManager::CreateHintPop(bool is_hint1, bool is_hint2) {
+  isGamePause = true;
+  OpenStagePopup<HintPopSetter>("HintPop", data, is_hint1, is_hint2).SetCallback(&Object(), "ClosedHintPop");
+}
+
 void GameSceneManager::ClickedGoMain() {
   PlaySfx(SoundCode::SFX_2);
   LoadMainScene();
@@ -272,8 +283,7 @@ void GameSceneManager::ClickedRetry() {
 
 void GameSceneManager::ClickedHint() {
   PlaySfx(SoundCode::SFX_2);
-  isGamePause = true;
-  OpenStagePopup<HintPopSetter>("HintPop", data, isOnHint1, isOnHint2).SetCallback(&Object(), "ClosedHintPop");
+  CreateHintPop(isOnHint1, isOnHint2);
 }
 
 // ---- Leaving
@@ -298,9 +308,9 @@ void GameSceneManager::LoadGameScene() {
   Tov_SceneManager::SceneLoad(Scene::Game);
 }
 
-Routine GameSceneManager::DelayLoad(void (GameSceneManager::*load)()) {
+Routine GameSceneManager::DelayLoad(float sec, void (GameSceneManager::*load)()) {
   ScreenBlock();
-  co_await Seconds(kLeaveDelay);
+  co_await Seconds(sec);
   (this->*load)();
 }
 

@@ -54,7 +54,7 @@ class GameSceneManager final : public Component {
   void RefreshCatFood(int ea);
   /// Counts one limited action and returns how many are left.
   int CountTouch(bool is_effect, Vec2 pos);
-  int GetRestTouchCount() const { return std::max(data.ActionLimit - touchCount, 0); }
+  int GetRestTouchCount() const { return std::max(actionLimit - touchCount, 0); }
   /// A wrong mark and a buzz; play goes on.
   void WrongEffectPos(Vec2 pos) const;
   void WrongEffect() const { WrongEffectPos(gameContent->Position()); }
@@ -114,6 +114,9 @@ class GameSceneManager final : public Component {
   void GameOver(float time, std::string fail_id, bool isEffect);
 
  private:
+  /// Lets a popup's button be heard before the scene changes.
+  static constexpr float kLeaveDelay = 0.3F;
+
   /// What a clear has paid, for the popups that show it.
   struct Rewards {
     std::string resquedCat;
@@ -145,16 +148,21 @@ class GameSceneManager final : public Component {
   Routine StartPadAction();
   void MovePadTarget() const;
   void RefreshInvenUI() const;
+  void CountAction();
   void SetBlocked(bool isBlocked);
   void CreateResultEffect(bool isCorrect, bool isEndObj, Vec2 pos) const;
   void CreateQuizPop();
+  void CreateHintPop(bool is_hint1, bool is_hint2);
   void ClosedQuizPop() { isMissionOn = false; }
   void ClosedHintPop() { isGamePause = false; }
 
   void LoadMainScene();
   void LoadHomeScene();
   void LoadGameScene();
-  Routine DelayLoad(void (GameSceneManager::*load)());
+  void DelayLoadMainScene(float sec) { StartRoutine(DelayLoad(sec, &GameSceneManager::LoadMainScene)); }
+  void DelayLoadHomeScene(float sec) { StartRoutine(DelayLoad(sec, &GameSceneManager::LoadHomeScene)); }
+  void DelayLoadGameScene(float sec) { StartRoutine(DelayLoad(sec, &GameSceneManager::LoadGameScene)); }
+  Routine DelayLoad(float sec, void (GameSceneManager::*load)());
 
   void Apply(const Verdict& verdict);
   SceneObject* Target(std::string_view name) const;
@@ -169,11 +177,12 @@ class GameSceneManager final : public Component {
   void StoreClear();
   void StoreFirstClear(const Stages& stage);
   int ChallengeIQ() const;
+  void CreateClearTalkPop();
   void ClosedClearTalkPop();
   void ClosedRescuePop();
   void ClosedIQBonusPop();
-  void CallbackBtnGoHome() { StartRoutine(DelayLoad(&GameSceneManager::LoadHomeScene)); }
-  void CallbackBtnNextLevel() { StartRoutine(DelayLoad(&GameSceneManager::LoadMainScene)); }
+  void CallbackBtnGoHome() { DelayLoadHomeScene(kLeaveDelay); }
+  void CallbackBtnNextLevel() { DelayLoadMainScene(kLeaveDelay); }
   void CallbackBtnAdsCatfood() {}
   void CallbackBtnRetry();
   void CallbackBtnSkip();
@@ -231,7 +240,9 @@ class GameSceneManager final : public Component {
 
   float limitTime = 99;
   float playTime = 0;
+  int actionLimit = 0;
   int touchCount = 0;
+  int playCount = 0;
   RoutineHandle coBestTimer;
   RoutineHandle coTimer;
   RoutineHandle coPad;

@@ -55,8 +55,12 @@ Routine GameSceneManager::PlayClear(float time, bool isEffect) {
   if (isEffect) CreateResultEffect(true, false, gameParent->Position());
   StoreClear();
   co_await Seconds(kMarkSeconds);
+  CreateClearTalkPop();
+}
+
+void GameSceneManager::CreateClearTalkPop() {
   const auto pages = DBManager::Instance().GetTalkClearList(gameID);
-  if (pages.empty()) co_return ClosedClearTalkPop();
+  if (pages.empty()) return ClosedClearTalkPop();
   OpenStagePopup<ClearTalkPopSetter>("ClearTalkPop", pages).SetCallback(&Object(), "ClosedClearTalkPop");
 }
 
@@ -102,7 +106,7 @@ int GameSceneManager::ChallengeIQ() const {
     // The count includes this try, and a limit of 0 means "without a retry".
     if (row.BestTry >= 0 && tries > std::max(row.BestTry, 1)) continue;
     if (row.BestTime >= 0 && playTime > static_cast<float>(row.BestTime)) continue;
-    if (row.BestAction >= 0 && touchCount > row.BestAction) continue;
+    if (row.BestAction >= 0 && playCount > row.BestAction) continue;
     return row.BonusIQ;
   }
   return 0;
@@ -153,13 +157,13 @@ Routine GameSceneManager::PlayFail(float time, std::string fail_id, bool isEffec
 void GameSceneManager::CallbackBtnRetry() {
   Global::isRetry = true;
   BoxManager::Instance().AddGames_GameTry(gameID);
-  StartRoutine(DelayLoad(&GameSceneManager::LoadGameScene));
+  DelayLoadGameScene(kLeaveDelay);
   FirebaseManager::Instance().GameContinue(std::to_string(gameID));
 }
 
 void GameSceneManager::CallbackBtnSkip() {
   PrepareMapReturn();
-  StartRoutine(DelayLoad(&GameSceneManager::LoadMainScene));
+  DelayLoadMainScene(kLeaveDelay);
 }
 
 }  // namespace oona

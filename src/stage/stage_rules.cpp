@@ -54,7 +54,7 @@ void GameSceneManager::JudgeCountedTouch() {
 }
 
 void GameSceneManager::SelectObjectResult(SceneObject* go) {
-  ++touchCount;
+  CountAction();
   if (!go && gameID != 11) return;
   const std::string name = go ? go->Name() : "";
   Apply(Judge(Report::Select, gameID, name));
@@ -67,7 +67,7 @@ void GameSceneManager::SelectObjectResult(SceneObject* go) {
 
 void GameSceneManager::SlideObjResult(std::string_view go_name, Direction direction, float distance) {
   DebugLog("--SlideObjResult {} {} {}", go_name, static_cast<int>(direction), distance);
-  ++touchCount;
+  CountAction();
   JudgeCountedTouch();
 }
 
@@ -77,7 +77,7 @@ void GameSceneManager::KnockingResult(const SceneObject* go) {
 
 void GameSceneManager::CutLineResult(const std::string& go_name) {
   if (gameID != 3 || !resultObjs.insert(go_name).second) return;
-  const int cutsLeft = data.ActionLimit - static_cast<int>(resultObjs.size());
+  const int cutsLeft = actionLimit - static_cast<int>(resultObjs.size());
   if (cutsLeft <= 0) {
     const bool isFair =
         HasAll(resultObjs, {"Cut_UL", "Cut_DL", "Cut_VR"}) || HasAll(resultObjs, {"Cut_UR", "Cut_DR", "Cut_VL"});

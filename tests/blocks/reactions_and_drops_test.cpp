@@ -1,23 +1,8 @@
 #include "blocks/drag/level_up_object.h"
-#include "support/probe.h"
-#include "support/stage_test.h"
+#include "blocks_test.h"
 
 namespace oona {
 namespace {
-
-class Blocks : public StageTest {
- protected:
-  using Trace = std::vector<std::string>;
-
-  /// A game without rules, with a `Log` to send notes to.
-  void Build(const std::string& children, const std::string& sql = "") {
-    Register<Probe>();
-    Enter(100, "{name: Log, Probe: {}}, " + children, sql);
-    Probe::trace.clear();
-  }
-  static Trace Take() { return std::exchange(Probe::trace, {}); }
-  static bool IsOn(std::string_view name) { return Named(name).IsActive(); }
-};
 
 TEST_F(Blocks, AOneShotReactionFiresOnceAndKeepsItsObjectAsItIs) {
   Build(R"({name: Once, at: [-300, 0], size: 200, Image: {}, ActionObj: {isFixedObj: true, clickKey: K},
@@ -95,6 +80,54 @@ TEST_F(Blocks, AnItemStaysInTheBarUntilATargetUsesItUp) {
   Drag("ItemPin", "Lock");
   EXPECT_EQ(CountOf("ItemKey"), 0);
   EXPECT_EQ(CountOf("ItemPin"), 1);
+}
+
+TEST_F(Blocks, TwoTargetsOfOneNameAreOfferedADropOnce) {
+  WriteContent("Prefabs/Twin.yaml", R"(
+    {size: 300, Image: {}, InventoryItemTarget: {}, CombineAction: {}, EventTargetAction: {keyID: Key}})");
+  Build(
+      R"({name: Low, children: [{use: Prefabs/Twin, name: Twin, ObjectAction: {keyID: Key, target: Log, targetMethod: Note, methodValue: low}}]},
+           {name: Top, children: [{use: Prefabs/Twin, name: Twin, ObjectAction: {keyID: Key, target: Log, targetMethod: Note, methodValue: top}}]},
+           {name: Lamp, active: false},
+           {name: Plug, at: [400, 0], size: 100, Image: {}, ActionObj: {isReturnPosition: true},
+            CombineAction: {isCombinedResult: true, combinableKeys: Top/Twin, onObjects: Lamp}},
+           {name: Key, InventoryAction: {invenThumb: Sprites/UI/Coin}, InventorySetter: {setterItems: .}})",
+      "UPDATE GameState SET UseInven = 1");
+  Drag("Plug", At(0, 500));
+  EXPECT_FALSE(IsOn("Lamp"));
+  Drag("Plug", At(0, 0));
+  EXPECT_TRUE(IsOn("Lamp"));
+  Drag("ItemKey", At(0, 0));
+  EXPECT_EQ(Take(), Trace{"Log.top"});
+}
+
+TEST_F(Blocks, ARelayThatNeedsToBeAloneYieldsToAnother) {
+  Build(R"({name: Other, Probe: {}},
+           {name: Floor, size: 900, Image: {}, EventRelayAction: {target: Other, targetMethod: Note, isNeedOnlySelf: true}},
+           {name: Bin, at: [0, 300], size: 200, Image: {}, EventRelayAction: {target: Log, targetMethod: Note}},
+           {name: Can, size: 100, Image: {}, ActionObj: {isReturnPosition: true}, EventRelayAction: {}})");
+  Drag("Can", "Bin");
+  Drag("Can", At(0, -300));
+  EXPECT_EQ(Take(), (Trace{"Log.Can", "Other.Can"}));
+}
+
+TEST_F(Blocks, AnObjectCollectedTwiceIsUsedUpOneAtATime) {
+  Build(R"({name: Key, InventoryAction: {invenThumb: Sprites/UI/Coin}, InventorySetter: {setterItems: [., .]}},
+           {name: Lock, size: 200, Image: {}, InventoryItemTarget: {}, EventTargetAction: {keyID: Key}})",
+        "UPDATE GameState SET UseInven = 1");
+  Wait(0.5F);
+  Drag("ItemKey", "Lock");
+  EXPECT_EQ(CountOf("ItemKey"), 1);
+}
+
+TEST_F(Blocks, AMoverStartsFromItsMarkerAndEndsExactlyOnItsGoal) {
+  Build(R"({name: From, at: [-400, 0], size: 0}, {name: To, at: [400, 100], size: 0},
+           {name: Ball, size: 200, Image: {}, Button: {onClick: StartMoveHelper},
+            MoveHelper: {moveTarget: ., toPos: To, speed: 5}, MoveHelperPosSetter: {copyPos: From}})");
+  Tap("Ball");
+  EXPECT_LT(Named("Ball").Position().x, At(0, 0).x);
+  Wait(2);
+  EXPECT_EQ(Named("Ball").Position(), At(400, 100));
 }
 
 TEST_F(Blocks, ASlideEndsWhenItsPagerDeclines) {

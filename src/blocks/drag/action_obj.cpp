@@ -44,7 +44,6 @@ bool ActionObj::IsUsable() const {
 }
 
 void ActionObj::OnEnable() {
-  isClicked = false;
   if (isOnReturnInit && isOnReturnPosition) Object().SetAnchoredPosition(startPos);
 }
 
@@ -70,6 +69,7 @@ bool ActionObj::IsPressAllowed() const {
 
 void ActionObj::OnPointerDown(const PointerEvent& event) {
   DebugLog("----OnPointerDown");
+  grip.Take(event);
   isClicked = false;
   clickedPos = Object().Position();
   const auto* slide = Object().Get<SlideObj>();
@@ -90,7 +90,7 @@ void ActionObj::OnPointerDown(const PointerEvent& event) {
 }
 
 void ActionObj::OnDrag(const PointerEvent& event) {
-  if (IsIgnoringInput()) return;
+  if (!grip.Has(event) || IsIgnoringInput()) return;
   if (!isFixedObj) {
     memoPos = HeldPosition(event.position);
     Object().SetPosition(isMemoPos ? Lerp(Object().Position(), memoPos, 0.5F) : memoPos);
@@ -100,19 +100,29 @@ void ActionObj::OnDrag(const PointerEvent& event) {
 
 void ActionObj::OnPointerUp(const PointerEvent& event) {
   DebugLog("----OnPointerUp");
-  isClicked = false;
+  if (!grip.Has(event)) return;
+  const bool wasHeld = std::exchange(isClicked, false);
+  if (!event.isCancelled) {
+    Release(event.position);
+  } else if (wasHeld && !isFixedObj) {
+    Object().SetPosition(clickedPos);
+  }
+  // Even a release that counts for nothing ends the hold.
+  if (auto* hold = Object().Get<LongPressAction>()) hold->Cancel();
+}
+
+void ActionObj::Release(Vec2 pointer) {
   if (IsIgnoringInput()) return;
-  if (isCompactClickAction && !ObjPickController::ShotRaycast_Find(event.position, Object()))
-    return DebugLog("----block");
+  if (isCompactClickAction && !ObjPickController::ShotRaycast_Find(pointer, Object())) return DebugLog("----block");
   if (clickKey.empty() && TryCollect()) return;
 
   const float moved = glm::distance(clickedPos, Object().Position());
   bool isAnswered = false;
   if (clickKey.empty() || clickDistance == 0 || moved < clickDistance) {
     isAnswered = Click();
-    Settle(event.position);
+    Settle(pointer);
     if (auto* knock = Object().Get<KnockAction>(); knock && knock->IsKnockable()) knock->Knocking();
-    if (auto* hold = Object().Get<LongPressAction>()) hold->Release(event.position);
+    if (auto* hold = Object().Get<LongPressAction>()) hold->Release(pointer);
     if (!isNotSelectable) Stage().SelectObjectResult(&Object());
     if (isEndedSleep) TouchSleep(Object());
   }
@@ -155,7 +165,7 @@ void ActionObj::Settle(Vec2 pointer) {
 
 void ActionObj::OnEndDrag(const PointerEvent& event) {
   DebugLog("----OnEndDrag g n = {}", Object().Name());
-  if (IsIgnoringInput()) return;
+  if (!grip.IsReleasedBy(event) || IsIgnoringInput()) return;
   if (!dragKey.empty()) {
     DebugLog("----dragKey = {}", dragKey);
     if (auto* gate = Object().Get<DragDirectionChecker>()) {

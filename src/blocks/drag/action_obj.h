@@ -24,12 +24,14 @@ class ActionObj final : public Component, public PressHandler, public DragHandle
 
  private:
   void OnEnable() override;
+  void OnDisable() override { isClicked = false; }
   void OnStart() override;
   void OnUpdate() override;
 
   bool IsIgnoringInput() const;
   bool IsPressAllowed() const;
   Vec2 HeldPosition(Vec2 pointer) const { return isPickCenter ? pointer : pointer + offsetPos; }
+  void Release(Vec2 pointer);
   bool TryCollect();
   /// True when a reaction answered.
   bool Click();
@@ -56,6 +58,7 @@ class ActionObj final : public Component, public PressHandler, public DragHandle
   bool isCompactClickAction = false;
   float clickDistance = 0;
 
+  Grip grip;
   /// Anchored, so that it is still the same spot of the stage after a zoom or a resize.
   Vec2 startPos{0, 0};
   Vec2 offsetPos{0, 0};

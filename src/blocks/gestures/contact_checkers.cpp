@@ -55,8 +55,11 @@ void ContactColiderChecker::OnCollisionExit2D(SceneObject& other) {
 
 void ContactColiderChecker::OnTriggerEnter2D(SceneObject& other) {
   DebugLog("------OnTriggerEnter2D n = {}", other.Name());
-  OnCollisionEnter2D(other);
-  if (&other == checkTarget && isContactedDirectSendMsg) ContactCheck();
+  if (&other == checkTarget) {
+    isContact = true;
+    if (isContactedDirectSendMsg) ContactCheck();
+  }
+  contactName = other.Name();
 }
 
 void ContactColiderChecker::OnTriggerExit2D(SceneObject& other) {

@@ -20,6 +20,7 @@ void CutLineObj::OnStart() {
 }
 
 void CutLineObj::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   picks.clear();
   for (const SceneObject* hit : ObjPickController::ShotRaycast_All(event.position)) {
     if (auto* line = hit->Get<CutLineObj>()) picks.emplace_back(line);
@@ -27,7 +28,7 @@ void CutLineObj::OnPointerDown(const PointerEvent& event) {
 }
 
 void CutLineObj::OnPointerUp(const PointerEvent& event) {
-  if (Stage().IsScreenBlocked()) return;
+  if (!grip.IsReleasedBy(event) || Stage().IsScreenBlocked()) return;
   const auto hits = ObjPickController::ShotRaycast_All(event.position);
   for (const auto& pick : picks) {
     const auto hit = std::ranges::find(hits, pick->Object().Name(), &SceneObject::Name);
@@ -40,6 +41,11 @@ void CutLineObj::OnPointerUp(const PointerEvent& event) {
     }
     return;
   }
+}
+
+bool CutLineObj::IsCutSuccess(float distance) const {
+  DebugLog("---IsCutSuccess-distance = {}", distance);
+  return cutDistance < distance;
 }
 
 void CutLineObj::SetCutResult() {

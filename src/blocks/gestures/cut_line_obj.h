@@ -12,7 +12,7 @@ class CutLineObj final : public Component, public PressHandler {
  public:
   static void Describe(Type<CutLineObj>& type);
 
-  bool IsCutSuccess(float distance) const { return cutDistance < distance; }
+  bool IsCutSuccess(float distance) const;
   void SetCutResult();
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -29,6 +29,7 @@ class CutLineObj final : public Component, public PressHandler {
   float cutDistance = 0;
   bool isEndedSleep = false;
 
+  Grip grip;
   /// Lines cross, so the one on top, which gets the events, answers for all that were under the press.
   std::vector<Ref<CutLineObj>> picks;
 };

@@ -17,13 +17,21 @@ void KnockAction::OnStart() {
   if (timeGap == 0) timeGap = 0.5F;
 }
 
+Routine KnockAction::ResetKnock() {
+  while (IsKnockable()) {
+    co_await EndOfFrame();
+    resetTime += Time::kDelta;
+    if (resetTime > timeGap) knockCount = 0;
+  }
+}
+
 void KnockAction::Knocking() {
   PlayTouchSound();
-  if (Time::Now() - std::exchange(lastKnockTime, Time::Now()) > timeGap) knockCount = 0;
+  resetTime = 0;
   if (++knockCount < knockLimit) return;
   knockCount = 0;
   isOncePlay = isResultEnd;
-  FireKey(Object(), targetKeyID);
+  SetEventTargetAction(targetKeyID);
   Stage().KnockingResult(&Object());
 }
 

@@ -11,9 +11,12 @@ class KnockAction final : public Component {
 
   bool IsKnockable() const { return !isOncePlay; }
   void Knocking();
+  void SetEventTargetAction(std::string_view key) const { FireKey(Object(), key); }
 
  private:
+  void OnEnable() override { Restart(coResetKnock, ResetKnock()); }
   void OnStart() override;
+  Routine ResetKnock();
 
   int knockLimit = 0;
   /// A longer pause starts the count again.
@@ -22,8 +25,10 @@ class KnockAction final : public Component {
   bool isResultEnd = false;
 
   int knockCount = 0;
-  double lastKnockTime = 0;
   bool isOncePlay = false;
+  /// Seconds since the last knock.
+  float resetTime = 0;
+  RoutineHandle coResetKnock;
 };
 
 }  // namespace oona

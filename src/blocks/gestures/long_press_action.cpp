@@ -27,6 +27,8 @@ void LongPressAction::Drag(Vec2 position) {
 }
 
 void LongPressAction::OnUpdate() {
+  // A finger that was down before the blocker went up must not act through it.
+  if (isChecking && Stage().IsScreenBlocked()) Cancel();
   if (isReleaseEvent || !IsHeldLongEnough()) return;
   PlayTouchSound();
   SetEventAction();

@@ -12,11 +12,12 @@ class LongPressAction final : public Component {
   void Press(Vec2 position);
   void Drag(Vec2 position);
   void Release(Vec2 position);
+  void Cancel() { isChecking = false; }
   void SetEventAction();
 
  private:
   void OnUpdate() override;
-  void OnDisable() override { isChecking = false; }
+  void OnDisable() override { Cancel(); }
   bool IsHeldLongEnough() const;
 
   float triggerTime = 0;

@@ -16,12 +16,13 @@ void RubAction::Describe(Type<RubAction>& type) {
 void RubAction::Validate(const Validator& check) const { check.Method(target, methodName, methodValue); }
 
 void RubAction::OnBeginDrag(const PointerEvent& event) {
+  grip.Take(event);
   moveDistance = 0;
   memoPos = event.position;
 }
 
 void RubAction::OnDrag(const PointerEvent& event) {
-  if (isEnded) return;
+  if (isEnded || !grip.Has(event)) return;
   const float step = glm::distance(std::exchange(memoPos, event.position), event.position);
   moveDistance += step;
   nextSound += step;

@@ -22,6 +22,7 @@ class RubAction final : public Component, public DragHandler {
   std::string methodValue;
   bool isEventEnd = false;
 
+  Grip grip;
   Vec2 memoPos{0, 0};
   float moveDistance = 0;
   float nextSound = 0;

@@ -27,10 +27,12 @@ bool SlideObj::IsSlide() const { return isSliding || (pageSetter && pageSetter->
 
 void SlideObj::OnPointerDown(const PointerEvent& event) {
   DebugLog("----OnPointerDown g n = {}", Object().Name());
+  grip.Take(event);
   startPos = event.position;
 }
 
 void SlideObj::OnPointerUp(const PointerEvent& event) {
+  if (!grip.IsReleasedBy(event)) return;
   if (!isCheckWorldPos && !ObjPickController::ShotRaycast_Find(event.position, Object())) return;
   if (Object().Get<ActionObj>()) {
     StartRoutine(JudgeAfterDrop(event.position));

@@ -19,6 +19,8 @@ class SlideObj final : public Component, public PressHandler {
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  /// Its clip will not answer any more.
+  void OnDisable() override { isSliding = false; }
   Routine JudgeAfterDrop(Vec2 endPos);
   void Judge(Vec2 endPos);
   void TurnPage();
@@ -36,6 +38,7 @@ class SlideObj final : public Component, public PressHandler {
   Ref<SceneObject> pagingTarget;
   Ref<PageSetter> pageSetter;
 
+  Grip grip;
   Vec2 startPos{0, 0};
   float resultDistance = 0;
   bool isSliding = false;

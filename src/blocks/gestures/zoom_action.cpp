@@ -49,8 +49,13 @@ void ZoomAction::CheckMinMax(float checkRate) {
   DebugLog("-----CheckMinMax = {}", checkRate);
   const bool wasMin = std::exchange(isMinOn, checkRate < minTargetRate);
   const bool wasMax = std::exchange(isMaxOn, !isMinOn && checkRate >= maxTargetRate);
-  if (isMinOn && !wasMin) FireKeyIfSet(Object(), minTargetKey);
-  if (isMaxOn && !wasMax) FireKeyIfSet(Object(), maxTargetKey);
+  if (isMinOn && !wasMin) {
+    DebugLog("-----min in");
+    FireKeyIfSet(Object(), minTargetKey);
+  } else if (isMaxOn && !wasMax) {
+    DebugLog("-----max in");
+    FireKeyIfSet(Object(), maxTargetKey);
+  }
 }
 
 }  // namespace oona

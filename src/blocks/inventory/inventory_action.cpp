@@ -36,11 +36,6 @@ void InventoryAction::SetNewObjID(std::string id) {
   invenThumb = {};
 }
 
-std::string InventoryAction::GetCombinedID(std::string_view id) const {
-  if (isMultiCombine) return GetMultiCombinedID(id);
-  return !id.empty() && id == combineTarget ? combinedID : "";
-}
-
 std::string InventoryAction::GetMultiCombinedID(std::string_view id) const {
   const auto found = std::ranges::find(multiCombineTargets, id);
   return found == multiCombineTargets.end() ? "" : multiCombineIDs.at(found - multiCombineTargets.begin());

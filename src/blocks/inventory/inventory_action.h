@@ -22,12 +22,14 @@ class InventoryAction final : public Component {
   /// The item becomes another, and loses the thumbnail of the one it was.
   void SetNewObjID(std::string id);
   /// What a bar item turns into when this one is dropped on it; "" when they do not combine.
-  std::string GetCombinedID(std::string_view id) const;
   std::string GetMultiCombinedID(std::string_view id) const;
 
   Inventoring GetInventoring() const { return inventoringStyle; }
   Sprite GetThumbSprite() const { return invenThumb; }
   Color GetInvenColor() const { return invenColor; }
+  const std::string& GetCombineTarget() const { return combineTarget; }
+  const std::string& GetCombinedID() const { return combinedID; }
+  bool IsMultiCombine() const { return isMultiCombine; }
   /// Combining does not use it up.
   bool IsUnlimitCombine() const { return isUnlimitCombine; }
 

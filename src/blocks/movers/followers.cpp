@@ -1,5 +1,6 @@
 #include "blocks/movers/followers.h"
 
+#include "data/global.h"
 #include "engine/resources/validator.h"
 
 namespace oona {
@@ -35,22 +36,23 @@ void ObjectTracker::OnEnable() {
   ResumeRoutine(coMove);
 }
 
-SceneObject* ObjectTracker::Waypoint() const {
-  SceneObject* waypoint = nullptr;
-  for (auto next = detectTargets.rbegin(); next != detectTargets.rend() && !(*next)->IsActive(); ++next)
-    waypoint = *next;
-  return waypoint;
+size_t ObjectTracker::WaypointIndex() const {
+  size_t idx = detectTargets.size();
+  while (idx > 0 && !detectTargets[idx - 1]->IsActive()) --idx;
+  return idx;
 }
 
 Routine ObjectTracker::Track() {
   while (true) {
-    const Ref<SceneObject> waypoint = Waypoint();
-    if (!waypoint) {
+    const size_t idx = WaypointIndex();
+    if (idx == detectTargets.size()) {
       co_await Seconds(0.1F);
       continue;
     }
+    DebugLog("track idx = {}", idx);
+    const Ref<SceneObject> waypoint = detectTargets[idx];
     Object().SetPosition(Lerp(Object().Position(), waypoint->Position(), speed));
-    if (waypoint == detectTargets.front()) {
+    if (idx == 0) {
       if (!std::exchange(isEnded, true)) SendIfSet(target, methodName, methodValue);
       if (glm::distance(Object().Position(), waypoint->Position()) < 1)
         co_return Object().SetPosition(waypoint->Position());

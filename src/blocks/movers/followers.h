@@ -27,8 +27,8 @@ class ObjectTracker final : public Component {
   void Validate(const Validator& check) const override;
   void OnEnable() override;
   Routine Track();
-  /// None while the last one is still on.
-  SceneObject* Waypoint() const;
+  /// Past the end while the last one is still on.
+  size_t WaypointIndex() const;
 
   Objects detectTargets;
   /// The share of the remaining way that it covers in a frame.

@@ -17,11 +17,17 @@ void MoveHelper::Move() {
   FocusHelper::Move();
 }
 
+void MoveHelper::MoveByName(const std::string& msg) {
+  DebugLog("--Move msg = {}", msg);
+  Move();
+}
+
 void MoveHelper::OnUpdate() {
   if (std::exchange(isAnimationMoveTrigger, false)) Move();
 }
 
 void MoveHelper::MoveFromLastInvenItemPos() {
+  DebugLog("--MoveFromLastInvenItemPos");
   moveTarget->SetPosition(Stage().GetLastInvenItemPos());
   Move();
 }
@@ -33,7 +39,8 @@ void MoveHelperPosSetter::Describe(Type<MoveHelperPosSetter>& type) {
   type.Method("StartMoveHelper_UseLink", &MoveHelperPosSetter::StartMoveHelper_UseLink);
 }
 
-void MoveHelperPosSetter::StartMoveHelper_UseLink() {
+void MoveHelperPosSetter::StartMoveHelper_UseLink(const std::string& msg) {
+  DebugLog("--StartMoveHelper_UseLink msg = {}", msg);
   if (linkedMoveHelper) StartFromCopyPos(*linkedMoveHelper);
 }
 

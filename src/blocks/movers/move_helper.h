@@ -13,6 +13,7 @@ class MoveHelper final : public FocusHelper {
 
  private:
   void OnUpdate() override;
+  void MoveByName(const std::string& msg) override;
   /// Starts from where the last inventory item was dropped.
   void MoveFromLastInvenItemPos();
 
@@ -27,7 +28,7 @@ class MoveHelperPosSetter final : public Component {
 
  private:
   void StartMoveHelper() { StartFromCopyPos(Object()); }
-  void StartMoveHelper_UseLink();
+  void StartMoveHelper_UseLink(const std::string& msg);
   void StartFromCopyPos(SceneObject& mover) const;
 
   Ref<SceneObject> copyPos;

@@ -16,7 +16,8 @@ void ObjectLimitTimeMover::Describe(Type<ObjectLimitTimeMover>& type) {
   type.Method("PauseTime", &ObjectLimitTimeMover::PauseTime);
 }
 
-void ObjectLimitTimeMover::PauseTime() {
+void ObjectLimitTimeMover::PauseTime(const std::string& msg) {
+  DebugLog("-PauseTime msg = {}", msg);
   isPause = true;
   Stage().SetGameFinished(true);
 }

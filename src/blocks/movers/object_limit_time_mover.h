@@ -10,7 +10,7 @@ class ObjectLimitTimeMover final : public Component {
   static void Describe(Type<ObjectLimitTimeMover>& type);
 
   /// Stops it, and the stage's clocks with it.
-  void PauseTime();
+  void PauseTime(const std::string& msg = "");
   void SetPause() { isPause = true; }
   bool IsPause() const;
   float GetTargetScale() const { return targetScale; }

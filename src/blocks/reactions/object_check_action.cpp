@@ -6,13 +6,14 @@ namespace oona {
 
 void ObjectCheckAction::Describe(Type<ObjectCheckAction>& type) {
   type.Field("targetKey", &ObjectCheckAction::targetKey);
+  type.Field("checkStyle", &ObjectCheckAction::checkStyle);
   type.Field("checkObjects", &ObjectCheckAction::checkObjects);
   type.Field("isResult", &ObjectCheckAction::isResult);
   type.Method("Checking", &ObjectCheckAction::Checking);
 }
 
 void ObjectCheckAction::Checking() {
-  if (checkObjects.empty()) return;
+  if (checkObjects.empty() || checkStyle != CheckStyle::Active) return;
   Names active;
   for (const SceneObject* object : checkObjects) {
     if (object && object->IsActive()) active.insert(object->Name());

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "blocks/wiring.h"
 
 namespace oona {
+
+enum class CheckStyle { Active };
+constexpr auto NamesOf(CheckStyle /*tag*/) { return std::array{"Active"}; }
 
 /// Checks on request whether all of a set of objects are switched on.
 class ObjectCheckAction final : public Component {
@@ -14,6 +19,7 @@ class ObjectCheckAction final : public Component {
  private:
   /// Fired on this object when they all are.
   std::string targetKey;
+  CheckStyle checkStyle = CheckStyle::Active;
   Objects checkObjects;
   /// Tells the stage which of them are, whether or not that is all.
   bool isResult = false;

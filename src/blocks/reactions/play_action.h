@@ -13,6 +13,8 @@ class PlayAction final : public Component {
   void Play(std::string_view key);
   void Play() { Play(keyID); }
   const std::string& PlayName() const { return playName; }
+  bool IsSelfEventLink() const { return isSelfEventLink; }
+  void SetSelfEventLink(bool isBool) { isSelfEventLink = isBool; }
   /// Whom the clip's `Next` and `EndNext` events answer.
   void SetCallback(SceneObject* target, std::string stringCallback) { callback = {target, std::move(stringCallback)}; }
 

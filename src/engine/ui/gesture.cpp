@@ -71,6 +71,7 @@ void Gesture::Release() {
 
 void Gesture::Cancel() {
   clicked = nullptr;
+  event.isCancelled = true;
   Release();
 }
 

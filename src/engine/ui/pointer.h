@@ -19,6 +19,8 @@ struct PointerEvent {
   Vec2 delta{0, 0};
   /// Where the finger came down.
   Vec2 pressPosition{0, 0};
+  /// The gesture was broken off, as by a pause: the player has not chosen to let go here.
+  bool isCancelled = false;
 };
 
 class PressHandler {

@@ -14,6 +14,8 @@ class CheckedTextCollector final : public Component {
 
  private:
   void Validate(const Validator& check) const override;
+  /// The wait that would end it stops with the object.
+  void OnDisable() override { isError = false; }
 
   /// A full display drops its oldest character.
   void Input(const std::string& text);

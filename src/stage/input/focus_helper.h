@@ -16,6 +16,8 @@ class FocusHelper : public Component {
   virtual void Move() { Restart(coMove, Glide(toPos->Position())); }
 
  protected:
+  virtual void MoveByName(const std::string& /*msg*/) { Move(); }
+
   Ref<SceneObject> moveTarget;
 
  private:

@@ -54,7 +54,7 @@ void InvenListItem::OnDrag(const PointerEvent& event) {
 }
 
 void InvenListItem::OnEndDrag(const PointerEvent& event) {
-  if (selectCopy && data && !Stage().IsScreenBlocked()) Drop(event.position);
+  if (selectCopy && data && !event.isCancelled && !Stage().IsScreenBlocked()) Drop(event.position);
   ClearCopy();
   list->OnEndDrag(event);
 }
@@ -83,7 +83,10 @@ bool InvenListItem::UseOn(const SceneObject& hit) const {
 }
 
 bool InvenListItem::CombineWith(InvenListItem& other) const {
-  const std::string combined = data->GetCombinedID(other.GetID());
+  const std::string id = other.GetID();
+  const bool isMulti = data->IsMultiCombine();
+  if (id.empty() || (!isMulti && id != data->GetCombineTarget())) return false;
+  const std::string combined = isMulti ? data->GetMultiCombinedID(id) : data->GetCombinedID();
   if (combined.empty()) return false;
   other.SetCombinedID(combined);
   return !data->IsUnlimitCombine();

@@ -93,6 +93,12 @@ void HintPopSetter::ClickedBtnAdsHintCatfood() {
   RequestAd();
 }
 
+void HintPopSetter::ClickedClose() {
+  PlaySfx(SoundCode::SFX_3);
+  PlaySfx(SoundCode::SFX_5);
+  AnswerAndFinish();
+}
+
 void HintPopSetter::OnAdFailure() { PlaySfx(SoundCode::SFX_9); }
 
 void HintPopSetter::OnAdReward() {

@@ -19,7 +19,7 @@ class HintPopSetter final : public AdRequesterFor<AdPlacement::HintCatfood> {
   void ClickedBtnHint1();
   void ClickedBtnHint2();
   void ClickedBtnAdsHintCatfood();
-  void ClickedClose() { AnswerAndFinish(); }
+  void ClickedClose();
   void OnAdReward() override;
   void OnAdFailure() override;
 

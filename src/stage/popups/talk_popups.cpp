@@ -59,24 +59,32 @@ void TalkPopup::ShowNextPage() {
     return AnswerAndFinish();
   }
   const GameTalkData& page = datas[pageIdx++];
-  const bool isRight = page.RightPos != 0;
   comment->text = page.Text;
-
-  Ref<Image>& speaker = portraits.at(isRight ? 1 : 0);
-  if (!speaker) speaker = prefChar->Object().Instantiate(charParent).Require<Image>();
-  speaker->sprite = Sprite::Load("Sprites/Talk/" + page.ImgName);
-  for (Image* portrait : portraits) {
-    if (portrait) portrait->color = portrait == speaker ? kWhite : kGray;
+  if (page.RightPos != 0) {
+    ShowSpeaker(page, rightChar, rightCharID, rightEmotion);
+  } else {
+    ShowSpeaker(page, leftChar, leftCharID, leftEmotion);
   }
+  if (Image* listener = page.RightPos != 0 ? leftChar : rightChar) listener->color = kGray;
+}
 
-  SceneObject& object = speaker->Object();
+void TalkPopup::ShowSpeaker(const GameTalkData& page, Ref<Image>& portrait, std::string& charID,
+                            std::string& emotion) const {
+  if (!portrait) portrait = prefChar->Object().Instantiate(charParent).Require<Image>();
+  SceneObject& object = portrait->Object();
+  object.SetActive(true);
   const Vec2 size(page.Width, page.Height);
+  if (page.CharID != charID || page.Emotion != emotion) {
+    portrait->sprite = Sprite::Load("Sprites/Talk/" + page.ImgName);
+    object.SetSize(size);
+  }
   const Vec2 offset(page.OffsetX, page.OffsetY);
   const float x = (charParent->Size().x - size.x) / 2 - offset.x;
-  object.SetActive(true);
-  object.SetSize(size);
   object.SetScale({page.FlipImg != 0 ? -1 : 1, 1});
-  object.SetAnchoredPosition({isRight ? x : -x, offset.y});
+  object.SetAnchoredPosition({page.RightPos != 0 ? x : -x, offset.y});
+  portrait->color = kWhite;
+  charID = page.CharID;
+  emotion = page.Emotion;
 }
 
 void ChallengeItem::Describe(Type<ChallengeItem>& type) {
@@ -123,6 +131,10 @@ void MissionPopSetter::Init(std::string text) {
   PlayOpeningSounds();
 }
 
-void MissionPopSetter::ClickedClose() { AnswerAndFinish(); }
+void MissionPopSetter::ClickedClose() {
+  PlaySfx(SoundCode::SFX_3);
+  PlaySfx(SoundCode::SFX_5);
+  AnswerAndFinish();
+}
 
 }  // namespace oona

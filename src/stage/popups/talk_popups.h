@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "app/ui/pop_setter.h"
 #include "data/content_records.h"
 
@@ -21,6 +19,8 @@ class TalkPopup : public PopSetter {
  private:
   void ClickedNext();
   void ShowNextPage();
+  /// Puts the page's speaker on one side; `charID` and `emotion` are what that side has been showing.
+  void ShowSpeaker(const GameTalkData& page, Ref<Image>& portrait, std::string& charID, std::string& emotion) const;
 
   Ref<Image> prefChar;
   Ref<SceneObject> charParent;
@@ -28,8 +28,9 @@ class TalkPopup : public PopSetter {
 
   std::vector<GameTalkData> datas;
   size_t pageIdx = 0;
-  /// Left and right, each made when someone first speaks there.
-  std::array<Ref<Image>, 2> portraits;
+  /// Each is made when someone first speaks on its side.
+  Ref<Image> leftChar, rightChar;
+  std::string leftCharID, leftEmotion, rightCharID, rightEmotion;
 };
 
 class ClearTalkPopSetter final : public TalkPopup {
