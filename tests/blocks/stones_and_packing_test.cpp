@@ -88,10 +88,12 @@ class Packing : public StageTest {
     Enter(100, "{use: Prefabs/Game/Game77}");
   }
 
+  static Vec2 Cell(int x, int y) { return At(-225, 20) + Vec2(x, -y) * 150.0F; }
+
   /// Drags an item so that its base lies on a cell of the suitcase.
   bool Pack(const std::string& name, int x, int y) const {
     const auto& item = Named(name).Require<HoldInvenItemSetter>();
-    const Vec2 cell = At(-225, 20) + Vec2(x, -y) * 150.0F;
+    const Vec2 cell = Cell(x, y);
     const Vec2 gap = item.Object().Position() - item.GetBaseCore().Position();
     Drag(item.Object().Position(), cell + gap + Vec2(30, -30));
     Step();
@@ -113,6 +115,18 @@ TEST_F(Packing, AnItemIsPackedWholeOrNotAtAll) {
   EXPECT_TRUE(Pack("Boot", 1, 0));
   EXPECT_TRUE(Pack("Mat", 2, 0)) << "beside the leg of the boot";
   EXPECT_FALSE(Named("Luggage").Require<HoldInvenSetter>().TrySetInven(Named("Cat"), -1, 0));
+}
+
+TEST_F(Packing, TwoFingersPackAnItemInOnePlaceOnly) {
+  const Vec2 gap = Named("Mat").Position() - The<HoldInvenItemSetter>("Mat").GetBaseCore().Position();
+  Down(Named("Mat").Position(), 0);
+  Down(Named("Mat").Position(), 1);
+  Move(Cell(0, 0) + gap, 0);
+  Up(0);
+  Move(Cell(2, 0) + gap, 1);
+  Up(1);
+  EXPECT_TRUE(The<HoldInvenItemSetter>("Mat").IsLinked());
+  EXPECT_TRUE(Pack("Guitar", 0, 0));
 }
 
 TEST_F(Packing, TheCarrierMovesOnlyWhileItIsEmpty) {

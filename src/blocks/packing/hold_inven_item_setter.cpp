@@ -27,6 +27,7 @@ void HoldInvenItemSetter::OnStart() {
 }
 
 void HoldInvenItemSetter::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   body->SetActiveRoot(true);
   isClicked = !Stage().IsScreenBlocked();
   if (!isClicked) return;
@@ -39,10 +40,11 @@ void HoldInvenItemSetter::OnPointerDown(const PointerEvent& event) {
 }
 
 void HoldInvenItemSetter::OnDrag(const PointerEvent& event) {
-  if (!Stage().IsScreenBlocked()) Follow(event.position);
+  if (grip.Has(event) && !Stage().IsScreenBlocked()) Follow(event.position);
 }
 
 void HoldInvenItemSetter::OnPointerUp(const PointerEvent& event) {
+  if (!grip.Has(event)) return;
   isClicked = false;
   coreBox->SetActive(false);
   if (!Stage().IsScreenBlocked()) {
@@ -55,8 +57,8 @@ void HoldInvenItemSetter::OnPointerUp(const PointerEvent& event) {
   body->SetActiveRoot(false);
 }
 
-void HoldInvenItemSetter::OnEndDrag(const PointerEvent& /*event*/) {
-  if (Stage().IsScreenBlocked()) return;
+void HoldInvenItemSetter::OnEndDrag(const PointerEvent& event) {
+  if (!grip.IsReleasedBy(event) || Stage().IsScreenBlocked()) return;
   const auto hits = ObjPickController::ShotRaycast_All(baseCore->Position());
   for (const SceneObject* hit : hits) {
     if (const auto* cell = hit->Get<HoldInvenCellSetter>(); cell && hit->Name() != Object().Name()) {

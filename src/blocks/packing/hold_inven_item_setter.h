@@ -54,6 +54,7 @@ class HoldInvenItemSetter final : public Component, public PressHandler, public 
   bool isPickCenter = false;
   bool isReturnPosition = false;
 
+  Grip grip;
   /// Anchored, so that it is still the same spot of the stage after a resize.
   Vec2 startPos{0, 0};
   Vec2 offsetPos{0, 0};

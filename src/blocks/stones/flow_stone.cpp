@@ -33,11 +33,7 @@ void FlowStone::SetSinkStone() {
   sinkAni->Play("Start");
 }
 
-// A handle that is disabled under the finger never hears of the release.
-bool FlowStone::IsHeld() const {
-  const auto& handle = actionObjTarget->Require<ActionObj>();
-  return handle.IsEnabled() && handle.IsClicked();
-}
+bool FlowStone::IsHeld() const { return actionObjTarget->Require<ActionObj>().IsClicked(); }
 
 Routine FlowStone::Flow() {
   while (true) {
