@@ -8,8 +8,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (45, 'Pill', '비타민이었네요. 기운이 펄펄 나요!');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (45, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (45, 'Imp', 'Laugh', 1, '한밤의 음악회에 온 걸 환영해! 어디 한번 자 보시지.'),
-  (45, 'Oona', 'Angry', 0, '너무 시끄러워! 누가 소리 좀 줄여 줘. 자고 싶단 말이야.');
+  (45, 'Imp', 'Laugh', 1, '한밤의 음악회에 온 걸 환영해!' || char(10) || '어디 한번 자 보시지.'),
+  (45, 'Oona', 'Angry', 0, '너무 시끄러워! 누가 소리 좀 줄여 줘.' || char(10) || '자고 싶단 말이야.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (45, 'Imp', 'Surprised', 1, '……! ……?! (내 목소리까지 줄였잖아!)'),
   (45, 'Oona', 'Sleep', 0, '음냐… 음량은 아침에 다시 올려 줘…');
