@@ -110,6 +110,17 @@ TEST_F(StagePlay, ZoomNeverShrinksTheStageNorPansPastItsBackdrop) {
   EXPECT_NEAR(Named("Set").WorldBounds().min.x, 0, 0.1);
 }
 
+TEST_F(StagePlay, ThePanDoesNotJumpWhenTheRestingFingerOfAPinchIsLifted) {
+  Enter(56, "{use: Prefabs/Sets/Park}", "UPDATE GameState SET UseZoom = 1");
+  Down(At(-300, 0), 0);
+  Down(At(-100, 0), 1);
+  for (const float x : {-50, 300}) Move(At(x, 0), 1);
+  const float before = Stage().GetGameContent()->Position().x;
+  Up(0);
+  for (const float x : {310, 320}) Move(At(x, 0), 1);
+  EXPECT_NEAR(Stage().GetGameContent()->Position().x - before, 15, 5.1);
+}
+
 TEST_F(StagePlay, TheHourglassRefillsOnItsFirstTurnAndThenHoldsWhatRanThrough) {
   Enter(19, R"({name: Glass, size: 200, Image: {}, Button: {onClick: ReverseTime},
                 SandglassTimer: {timeTxt: Left, startTime: 10, isCustomResult: true}, children: [{name: Left, Text: {}}]})");

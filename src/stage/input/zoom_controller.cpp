@@ -11,11 +11,14 @@ void ZoomController::OnBeginDrag(const PointerEvent& /*event*/) {
   pinch.Reset();
   startObjPos = gameContent->LocalPosition();
   startObjScale = gameContent->Scale();
+  panFinger = Input::Get().Touches().at(0).finger;
   startPos = Input::Get().Touches().at(0).position;
 }
 
-void ZoomController::OnDrag(const PointerEvent& /*event*/) {
+void ZoomController::OnDrag(const PointerEvent& event) {
   if (!isPicked) return;
+  // Measured from the start of a finger that has since been lifted, the pan would jump.
+  if (Input::Get().Touches().at(0).finger != panFinger) OnBeginDrag(event);
   gameContent->SetLocalPosition(startObjPos + Input::Get().Touches().at(0).position - startPos);
   if (const auto spread = pinch.Spread()) {
     const Vec2 scale = startObjScale * *spread;

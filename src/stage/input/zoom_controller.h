@@ -23,6 +23,8 @@ class ZoomController final : public Component, public DragHandler {
   Pinch pinch;
   Vec2 startObjPos{0, 0};
   Vec2 startObjScale{1, 1};
+  /// The first of the fingers that are down, which the pan follows.
+  int panFinger = 0;
   Vec2 startPos{0, 0};
 };
 
