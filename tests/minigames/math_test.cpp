@@ -52,6 +52,16 @@ TEST_F(NumberSlotTest, AReplacedTileReturnsToTheSupplyOnceItsLastTwinIsGone) {
   EXPECT_EQ(Where("Jelly7"), supply);
 }
 
+TEST_F(NumberSlotTest, ASecondFingerLeavesNoStrayTwin) {
+  Play("game 18\n talk");
+  const Vec2 supply = Where("Jelly7");
+  Play("drag Jelly7 Plate1\n down 1 Plate1\n move 1 Poster\n drag Plate1 Plate2\n up 1\n wait 0.1");
+  EXPECT_EQ(Where("Jelly7"), Where("Plate1")) << "the twin cannot be taken while its tile is in the air";
+
+  Play("down 1 Plate1\n move 1 Poster\n drag Jelly1 Plate1\n up 1\n wait 0.1");
+  EXPECT_EQ(Where("Jelly7"), supply) << "a tile that is replaced in the air takes its twin with it";
+}
+
 TEST_F(NumberSlotTest, ASecondGenerationTileLeavesItsSlotWhenDraggedOffButNotWhenTapped) {
   Play("game 34\n talk");
   const Vec2 supply = Where("Egg2");

@@ -11,7 +11,7 @@
 namespace oona {
 namespace {
 
-std::string PriceText(int shown) { return fmt::format("<sprite=0>  {}", shown); }
+constexpr float kLockedAlpha = 100 / 255.0F;
 
 }  // namespace
 
@@ -21,14 +21,20 @@ void BonusOffer::Describe(Type<BonusOffer>& type) {
   type.Field("btnCatfoodRoulette", &BonusOffer::btnUseCatfood).Required();
 }
 
-void BonusOffer::SetCallback(SceneObject* target, std::string catfoodName, std::string adsName) {
-  callbackCatfood = {target, std::move(catfoodName)};
-  callbackAds = {target, std::move(adsName)};
+void BonusOffer::SetCallback(SceneObject* target, std::string callbackCatfoodRoulette,
+                             std::string callbackAdsRoulette) {
+  callbackCatfoodGame = {target, std::move(callbackCatfoodRoulette)};
+  callbackAdsGame = {target, std::move(callbackAdsRoulette)};
+}
+
+void BonusOffer::ShowBonusOffer(int shownPrice) {
+  ShowOffer(fmt::format("<sprite=0>  {0}", shownPrice), Global::MINIGAME_CATFOOD);
+  if (!btnUseCatfood->interactable) useCatfood->color.a = kLockedAlpha;
 }
 
 bool BonusOffer::Accept(bool isAds) {
   PlaySfx(SoundCode::SFX_5);
-  (isAds ? callbackAds : callbackCatfood).Send();
+  (isAds ? callbackAdsGame : callbackCatfoodGame).Send();
   Finish();
   if (isAds) FirebaseManager::Instance().AdsRewarded("Roulette");
   return true;
@@ -49,7 +55,7 @@ void TryRPSGamePopSetter::Describe(Type<TryRPSGamePopSetter>& type) {
 
 void TryRPSGamePopSetter::Init(const std::string& item, int ea, const std::string& cat_id) {
   if (item == "SPCat" || item == "Catfood" || item == "Coin" || item == "RandomBox") ShowPrize(item, ea, cat_id);
-  ShowOffer(PriceText(Global::MINIGAME_CATFOOD), Global::MINIGAME_CATFOOD);
+  ShowBonusOffer(Global::MINIGAME_CATFOOD);
 }
 
 void TryRPSGamePopSetter::ShowPrize(const std::string& item, int ea, const std::string& cat_id) const {
@@ -76,7 +82,7 @@ void TryRoulettePopSetter::Describe(Type<TryRoulettePopSetter>& type) {
 
 void TryRoulettePopSetter::Init() {
   comment->text = UIText("TryRoulette");
-  ShowOffer(PriceText(-Global::MINIGAME_CATFOOD), Global::MINIGAME_CATFOOD);
+  ShowBonusOffer(-Global::MINIGAME_CATFOOD);
 }
 
 }  // namespace oona

@@ -14,13 +14,17 @@ class BonusOffer : public AdRequesterFor<AdPlacement::Roulette, PayOrWatchPopup>
  public:
   static void Describe(Type<BonusOffer>& type);
 
-  void SetCallback(SceneObject* target, std::string catfoodName, std::string adsName);
+  void SetCallback(SceneObject* target, std::string callbackCatfoodRoulette, std::string callbackAdsRoulette);
+
+ protected:
+  /// `shownPrice` is the price as the button words it, with or without its sign.
+  void ShowBonusOffer(int shownPrice);
 
  private:
   bool Accept(bool isAds) final;
 
-  Callback callbackCatfood;
-  Callback callbackAds;
+  Callback callbackCatfoodGame;
+  Callback callbackAdsGame;
 };
 
 /// Offers rock-paper-scissors, and shows what it is played for.

@@ -37,9 +37,9 @@ constexpr std::array<Sector, 6> kSectors{{
     {"Lose", nullptr, "", 0, 60},
 }};
 
-constexpr std::array kTickSounds{SoundCode::SFX_23_1, SoundCode::SFX_23_2, SoundCode::SFX_23_3, SoundCode::SFX_23_4,
-                                 SoundCode::SFX_23_5, SoundCode::SFX_23_6, SoundCode::SFX_23_7, SoundCode::SFX_23_8,
-                                 SoundCode::SFX_23_9, SoundCode::SFX_23_10};
+constexpr std::array soundCodes{SoundCode::SFX_23_1, SoundCode::SFX_23_2, SoundCode::SFX_23_3, SoundCode::SFX_23_4,
+                                SoundCode::SFX_23_5, SoundCode::SFX_23_6, SoundCode::SFX_23_7, SoundCode::SFX_23_8,
+                                SoundCode::SFX_23_9, SoundCode::SFX_23_10};
 
 const Sector& SectorOf(std::string_view code) {
   const auto* const sector = std::ranges::find(kSectors, code, &Sector::code);
@@ -117,7 +117,7 @@ Routine RoulettePopSetter::StartRoteate(std::string code, float in_angle) {
     memoAngle += rotateSpeed;
     if (memoAngle > kSectorDegrees) {
       memoAngle -= kSectorDegrees;
-      PlaySfx(kTickSounds.at(soundIdx++ % kTickSounds.size()));
+      PlaySfx(soundCodes.at(soundIdx++ % soundCodes.size()));
       onTick.Raise();
     }
     resultBoard->SetRotation(angle);

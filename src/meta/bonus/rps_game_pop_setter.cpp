@@ -63,7 +63,8 @@ void RPSGamePopSetter::Init(bool isAds) const {
 void RPSGamePopSetter::StartGame(Hand hand_idx) {
   if (isPlaying || sequence > kRounds) return;
   isPlaying = true;
-  isRoundWon = DrawPercent() < DBManager::Instance().GetRPSWinRate(sequence, win);
+  const bool isRoundWon = DrawPercent() < DBManager::Instance().GetRPSWinRate(sequence, win);
+  sequenceResult = isRoundWon ? "Win" : "Lose";
   if (isRoundWon) {
     ++win;
     BoxManager::Instance().AddUserAction(UserActionID::MiniWins, 1);
@@ -82,6 +83,7 @@ void RPSGamePopSetter::CheckResult() {
   const int rate = DBManager::Instance().GetRPSGiftRate(win);
   ShowRate(rate);
   ShowPressed(kNoHand);
+  const bool isRoundWon = sequenceResult == "Win";
   Image& icon = *icons.at(sequence - 1);
   icon.sprite = iconImgs.at(isRoundWon ? 0 : 1);
   icon.Object().SetActive(true);
@@ -111,18 +113,17 @@ void RPSGamePopSetter::RollPrize(int percent) const {
   gameAction->Object().SetActive(false);
 }
 
+void RPSGamePopSetter::OKAniEnd() { AnswerAndFinish("OK"); }
+
 void RPSGamePopSetter::FailAniEnd() {
   uiBlock->SetActive(false);
   btnFailDone->SetActive(true);
 }
 
 void RPSGamePopSetter::ClickedFialDone() {
+  Answer("Fail");
   PlaySfx(SoundCode::SFX_5);
-  End("Fail");
-}
-
-void RPSGamePopSetter::End(const char* result) {
-  if (!std::exchange(hasEnded, true)) AnswerAndFinish(result);
+  Finish();
 }
 
 void RPSGamePopResultTrigger::Describe(Type<RPSGamePopResultTrigger>& type) {

@@ -20,7 +20,7 @@ class RPSGamePopSetter final : public PopSetter {
 
   /// The hands of a round have been shown.
   void CheckResult();
-  void OKAniEnd() { End("OK"); }
+  void OKAniEnd();
   void FailAniEnd();
 
  private:
@@ -36,7 +36,6 @@ class RPSGamePopSetter final : public PopSetter {
   void ShowPressed(Hand pressed) const;
   void ShowRate(int percent) const;
   void RollPrize(int percent) const;
-  void End(const char* result);
 
   Ref<Text> winRate;
   Ref<Image> gauge;
@@ -58,9 +57,9 @@ class RPSGamePopSetter final : public PopSetter {
 
   int sequence = 1;
   int win = 0;
-  bool isRoundWon = false;
+  /// Of the round last played: "Win" or "Lose".
+  std::string_view sequenceResult = "Draw";
   bool isPlaying = false;
-  bool hasEnded = false;
 };
 
 /// Passes the events of the round's and the endings' clips on to their popup.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/services/firebase_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/utility.h"
 #include "data/box_manager.h"
@@ -14,6 +15,7 @@
 #include "meta/collection/cat_box_items.h"
 #include "meta/collection/cat_info_pop_setter.h"
 #include "meta/collection/closed_cat_pop_setter.h"
+#include "stage/popups/prize_popups.h"
 #include "stage/prize.h"
 
 namespace oona {
@@ -30,6 +32,7 @@ void CatBoxPopSetter::Describe(Type<CatBoxPopSetter>& type) {
   type.Field("prefObj", &CatBoxPopSetter::prefObj).Required();
   type.Field("prefInfo", &CatBoxPopSetter::prefInfo).Required();
   type.Field("prefClosed", &CatBoxPopSetter::prefClosed).Required();
+  type.Field("prefOonaBonus", &CatBoxPopSetter::prefOonaBonus).Required();
   type.Field("prefNoCat", &CatBoxPopSetter::prefNoCat).Required();
   type.Field("title", &CatBoxPopSetter::title).Required();
   type.Field("bar", &CatBoxPopSetter::bar).Required();
@@ -121,11 +124,7 @@ void CatBoxPopSetter::CreateRareObject(const NewCats& cat, int idx) {
 
 void CatBoxPopSetter::OpenInfo(const std::string& cat_id) {
   const NewCats cat = BoxManager::Instance().GetNewCats(cat_id).value();
-  if (cat.Home == 1) {
-    OpenPopup<CatInfoPopSetter>(prefInfo, Object().Parent(), &Object(), "CallbackBuyEnd", cat);
-  } else {
-    OpenPopup<ClosedCatPopSetter>(prefClosed, Object().Parent(), cat);
-  }
+  cat.Home == 1 ? CreateCatInfoPop(cat) : CreateClosedCatPop(cat);
 }
 
 void CatBoxPopSetter::CallbackClickedBonus(const std::string& theme_id) {
@@ -138,16 +137,45 @@ void CatBoxPopSetter::CallbackClickedBonus(const std::string& theme_id) {
   BoxManager::Instance().AddUserPriced(theme_id, theme->Item, theme->EA);
   bonus.Store();
   if (!claim.Commit()) return PlaySfx(SoundCode::SFX_9);
-
-  if (bonus.LacksCat()) {
-    OpenNotice<LowCoinNoticePopSetter>(prefNoCat, "NoCat");
-  } else {
-    bonus.Present(Object().Parent(), Object());
-  }
+  ShowBonus(bonus, *theme);
 }
 
 void CatBoxPopSetter::CallbackBuyEnd() { btnSortTheme->IsActive() ? LoadRare() : LoadTheme(); }
 
 void CatBoxPopSetter::ClosedRescuePop() { DebugLog("--ClosedRescuePop in {}", Object().Name()); }
+
+// ---- The popups over the album
+
+void CatBoxPopSetter::ShowBonus(const Prize& bonus, const CatThemePriceData& row) const {
+  if (bonus.LacksCat()) {
+    CreateLowCoinNoticePop();
+  } else if (!bonus.cat.empty()) {
+    PlaySfx(SoundCode::SFX_24);
+    row.Item == "SPCat" ? CreateRescuePop_Oona(bonus.cat) : CreateRescuePop(bonus.cat);
+    FirebaseManager::Instance().CatCollect(bonus.cat);
+  } else if (row.Item == "Coin" || row.Item == "Catfood") {
+    PlaySfx(SoundCode::SFX_24);
+    CreateOonaBonusPop(row);
+  }
+}
+
+void CatBoxPopSetter::OpenRescuePop(const std::string& name, const std::string& cat_id) const {
+  OpenPopup<RescuePopSetter>(Utility::GetPrefabs_GamePopup(name), Object().Parent(), cat_id)
+      .SetCallback(&Object(), "Closed" + name);
+}
+
+void CatBoxPopSetter::CreateOonaBonusPop(const CatThemePriceData& row) const {
+  OpenPopup<OonaBonusPopSetter>(prefOonaBonus, Object().Parent(), row.Item, row.EA);
+}
+
+void CatBoxPopSetter::CreateCatInfoPop(const NewCats& cat) const {
+  OpenPopup<CatInfoPopSetter>(prefInfo, Object().Parent(), &Object(), "CallbackBuyEnd", cat);
+}
+
+void CatBoxPopSetter::CreateClosedCatPop(const NewCats& cat) const {
+  OpenPopup<ClosedCatPopSetter>(prefClosed, Object().Parent(), cat);
+}
+
+void CatBoxPopSetter::CreateLowCoinNoticePop() const { OpenNotice<LowCoinNoticePopSetter>(prefNoCat, "NoCat"); }
 
 }  // namespace oona

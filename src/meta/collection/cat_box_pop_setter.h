@@ -10,6 +10,7 @@
 namespace oona {
 
 class Image;
+struct Prize;
 
 /// The album: every cat of the save, by theme or by rarity. It pays the themes' bonuses.
 class CatBoxPopSetter final : public PopSetter {
@@ -39,12 +40,22 @@ class CatBoxPopSetter final : public PopSetter {
   void CallbackBuyEnd();
   void ClosedRescuePop();
 
+  void ShowBonus(const Prize& bonus, const CatThemePriceData& row) const;
+  void CreateRescuePop(const std::string& cat_id) const { OpenRescuePop("RescuePop", cat_id); }
+  void CreateRescuePop_Oona(const std::string& cat_id) const { OpenRescuePop("RescuePop_Oona", cat_id); }
+  void OpenRescuePop(const std::string& name, const std::string& cat_id) const;
+  void CreateOonaBonusPop(const CatThemePriceData& row) const;
+  void CreateCatInfoPop(const NewCats& cat) const;
+  void CreateClosedCatPop(const NewCats& cat) const;
+  void CreateLowCoinNoticePop() const;
+
   Ref<SceneObject> popupParent;
   Ref<SceneObject> prefThemeItem;
   Ref<SceneObject> prefRareItem;
   Ref<SceneObject> prefObj;
   Ref<SceneObject> prefInfo;
   Ref<SceneObject> prefClosed;
+  Ref<SceneObject> prefOonaBonus;
   Ref<SceneObject> prefNoCat;
   Ref<Text> title;
   Ref<Image> bar;

@@ -34,12 +34,12 @@ void CatInfoPopItemSetter::Describe(Type<CatInfoPopItemSetter>& type) {
   type.Method("ClickedBtnLearnBlocked", &Self::ClickedBtnLearnBlocked);
 }
 
-void CatInfoPopItemSetter::Init(int idx, SceneObject* target, std::string stringCallback, const NewCats& catData,
+void CatInfoPopItemSetter::Init(int idx, SceneObject* target, std::string stringCallback, const NewCats& cat_data,
                                 const CatIdleData& action, int coin) {
   itemIdx = idx;
   callback = {target, std::move(stringCallback)};
   data = action;
-  dearLv = catData.DearLv;
+  catData = cat_data;
   isExistIdle = idx < NewCats::kIdleSlots && catData.ColorOf(idx) != 0;
 
   actName->text = data.IdleName;
@@ -75,7 +75,7 @@ void CatInfoPopItemSetter::RefreshUI(int coin) const {
 
 bool CatInfoPopItemSetter::CanLearn(int coin) const {
   // The save has no place for an action beyond the last slot, so none is sold.
-  return !isExistIdle && itemIdx < NewCats::kIdleSlots && dearLv >= data.DearLv && coin >= data.Cost;
+  return !isExistIdle && itemIdx < NewCats::kIdleSlots && catData.DearLv >= data.DearLv && coin >= data.Cost;
 }
 
 void CatInfoPopItemSetter::ClickedBtnLearn() {

@@ -19,8 +19,8 @@ class CatInfoPopItemSetter final : public Component {
   static void Describe(Type<CatInfoPopItemSetter>& type);
 
   /// `idx` is the action's slot.
-  void Init(int idx, SceneObject* target, std::string stringCallback, const NewCats& catData, const CatIdleData& action,
-            int coin);
+  void Init(int idx, SceneObject* target, std::string stringCallback, const NewCats& cat_data,
+            const CatIdleData& action, int coin);
   void RefreshUI(int coin) const;
 
  private:
@@ -49,7 +49,7 @@ class CatInfoPopItemSetter final : public Component {
   Event onLearned;
 
   CatIdleData data;
-  int dearLv = 0;
+  NewCats catData;
   Ref<SceneObject> thumbObj;
   Callback callback;
   int itemIdx = 0;

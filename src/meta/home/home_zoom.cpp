@@ -34,8 +34,11 @@ void HomeZoomAction::OnBeginDrag(const PointerEvent& /*event*/) {
 
 void HomeZoomAction::OnDrag(const PointerEvent& /*event*/) {
   const std::vector<Touch>& touches = Input::Get().Touches();
-  if (!isPicked || touches.size() < 2) return;
-  const float distance = std::max(glm::distance(touches[0].position, touches[1].position), 1.0F);
+  const bool isTouchEdit = touches.size() >= 2;
+  if (!isPicked || !isTouchEdit) return;
+  const Vec2 touchPos = touches[0].position;
+  const Vec2 touchPos2 = touches[1].position;
+  const float distance = std::max(glm::distance(touchPos, touchPos2), 1.0F);
   if (!startDistance) startDistance = distance;
 
   Vec2 reSize = startSize * (*startDistance / distance);

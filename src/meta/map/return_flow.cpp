@@ -47,14 +47,15 @@ void MainSceneManager::StartedGame() {
 }
 
 void MainSceneManager::NextOonaAction() {
-  // Clearing a stage that was skipped earlier sets the flag too, while Oona's own stage is still to be passed.
-  if (!std::exchange(Global::isNextMove, false) || !IsPassed(Global::currentStageID)) {
+  auto& box = BoxManager::Instance();
+  const auto next = box.GetStages(box.GetStages_NextStageID(Global::currentStageID));
+  // The flag is also set when the cleared stage was not Oona's own: one skipped earlier, or one entered
+  // before she got there.
+  const bool isWalkDue = IsPassed(Global::currentStageID) && !(next && next->Win != 0);
+  if (!std::exchange(Global::isNextMove, false) || !isWalkDue) {
     Global::currentStageID = StageAtFront(0);
     return SetOonaPosition(Global::currentStageID);
   }
-
-  auto& box = BoxManager::Instance();
-  const auto next = box.GetStages(box.GetStages_NextStageID(Global::currentStageID));
   if (!next) {
     Global::currentStageID = box.GetStages_LastWinStageID();
     oona->RefresfPos(FindNode(Global::currentStageID));

@@ -72,10 +72,14 @@ void ShopPopItemSetter::ClickedShopItem() {
 void ShopPopItemSetter::OnAdFailure() { PlaySfx(SoundCode::SFX_9); }
 
 void ShopPopItemSetter::OnAdReward() {
+  SaveTransaction reward;
+  const int catfood = BoxManager::Instance().AddHavings(HaveID::Catfood, data.Catfood);
+  if (!reward.Commit()) return PlaySfx(SoundCode::SFX_9);
+
   PlaySfx(SoundCode::SFX_8);
   Global::shopAdsTime = DateTime::Now().AddMinutes(Global::SHOP_ADS_TIMER_GAP).ToString();
   Restart(coTimer, StartTimer());
-  MainSceneManager::Live().RefreshCatFood(BoxManager::Instance().AddHavings(HaveID::Catfood, data.Catfood));
+  MainSceneManager::Live().RefreshCatFood(catfood);
   FirebaseManager::Instance().AddCatfood(FormatText("ShopAds_{0}", data.Catfood));
   FirebaseManager::Instance().AdsRewarded("Shop");
 }

@@ -1,8 +1,8 @@
 #include "minigames/action/avoid_cat.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
 #include "engine/resources/validator.h"
+#include "minigames/placing.h"
 #include "stage/game_scene_manager.h"
 #include "stage/helpers/sandglass.h"
 
@@ -19,9 +19,7 @@ void AvoidCat::Describe(Type<AvoidCat>& type) {
 bool AvoidCat::IsClickedTimer() const { return !sandglassTimer || sandglassTimer->IsClickedTimer(); }
 
 Vec2 AvoidCat::GetRandomPos() const {
-  const Vec2 topLeft = areaTL->AnchoredPosition();
-  const Vec2 bottomRight = areaBR->AnchoredPosition();
-  return {Random::Range(topLeft.x, bottomRight.x), Random::Range(bottomRight.y, topLeft.y)};
+  return RandomPointBetween(areaTL->AnchoredPosition(), areaBR->AnchoredPosition());
 }
 
 void AvoidCat::PauseTime() const {

@@ -3,6 +3,7 @@
 #include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
 #include "engine/resources/validator.h"
+#include "minigames/placing.h"
 #include "stage/game_scene_manager.h"
 
 namespace oona {
@@ -95,9 +96,7 @@ void CloseOpenWordItem::OnPointerDown(const PointerEvent& event) {
   isClicked = !Stage().IsScreenBlocked();
   if (!isClicked) return;
   clickPos = event.position;
-  offsetPos = Object().Position() - event.position;
-  Object().SetAsLastSibling();
-  PlayTouchSound();
+  offsetPos = PickUp(Object(), event.position);
 }
 
 void CloseOpenWordItem::OnDrag(const PointerEvent& event) {

@@ -33,10 +33,10 @@ void RoadPuzzleGame::Validate(const Validator& check) const {
 std::optional<RoadPuzzleGame::Route> RoadPuzzleGame::FindRoute() const {
   const auto isAt = [this](size_t tile, float degree) { return roads[tile]->GetDegree() == degree; };
   if (!isAt(7, -180) || !isAt(8, 0)) return {};
-  if (isAt(5, -180)) return Route{"Right", goRight, resultRight};
+  if (isAt(5, -180)) return Route{"Right", "----RIGHT!!", goRight, resultRight};
   if (!isAt(5, -270)) return {};
-  if (isAt(3, 0) || isAt(3, -180)) return Route{"Left", goLeft, resultLeft};
-  if (isAt(1, -90) || isAt(1, -270)) return Route{"Up", goUp, resultUp};
+  if (isAt(3, 0) || isAt(3, -180)) return Route{"Left", "----LEFT!!", goLeft, resultLeft};
+  if (isAt(1, -90) || isAt(1, -270)) return Route{"Up", "----UP!!", goUp, resultUp};
   return {};
 }
 
@@ -47,7 +47,7 @@ void RoadPuzzleGame::ClickedGo() {
   PlayTouchSound();
   const auto route = FindRoute();
   if (!route) return;
-  DebugLog("----{}!!", route->name == "Up" ? "UP" : route->name == "Left" ? "LEFT" : "RIGHT");
+  DebugLog("{}", route->logLine);
   Stage().ScreenBlock();
   panelMove->Play(route->name);
   ShowAndPlay(route->go->Object());

@@ -22,6 +22,7 @@ class RoadPuzzleGame final : public Component {
   struct Route {
     /// Also a state of `panelMove`.
     std::string_view name;
+    std::string_view logLine;
     Animator* go = nullptr;
     Animator* result = nullptr;
   };

@@ -4,6 +4,7 @@
 #include "engine/core/text_util.h"
 #include "engine/ui/text.h"
 #include "minigames/math/math_puzzle_body.h"
+#include "minigames/placing.h"
 #include "stage/game_scene_manager.h"
 #include "stage/input/obj_pick_controller.h"
 
@@ -49,9 +50,7 @@ void NumberTile::OnPointerDown(const PointerEvent& event) {
   if (Stage().IsScreenBlocked()) return;
   if (linkedSlot) LeaveSlot(*linkedSlot);
   isDragged = false;
-  offsetPos = Object().Position() - event.position;
-  Object().SetAsLastSibling();
-  PlayTouchSound();
+  offsetPos = PickUp(Object(), event.position);
 }
 
 // A mere tap has no end of drag, yet its press has taken the tile out of its slot.
@@ -86,10 +85,13 @@ void NumberTile::EnterSlot(NumberSlot& slot) {
   DebugLog("----run gn = {}", slot.Object().Name());
   if (NumberTile* copy = std::exchange(copyObj, nullptr); copy && copy->linkedSlot) {
     DebugLog("----copy close!! = {}", copy->Object().Name());
+    copy->SetEnabled(true);
     copy->linkedSlot->SetLinkedItem(*copy);
   }
-  if (const NumberTile* held = slot.GetLinkedItem(); held && held != this) {
+  if (NumberTile* held = slot.GetLinkedItem(); held && held != this) {
     DebugLog("----run slot_item n = {}", held->Object().Name());
+    // Another finger may be carrying it.
+    held->DropCopy();
     held->Object().Destroy();
   }
   linkedSlot = slot;
@@ -115,6 +117,8 @@ void NumberTile::DropCopy() {
 void MathPuzzleItem::LeaveSlot(NumberSlot& slot) {
   if (copyObj) return;
   copyObj = Object().Instantiate(Stage().GetGameContent()).Require<NumberTile>();
+  // Until it is left behind for good, a second finger must not carry it off.
+  copyObj->SetEnabled(false);
   copyObj->SetLinkedSlot(&slot);
   copyObj->Object().SetPosition(slot.Object().Position());
 }

@@ -50,7 +50,6 @@ class NumberTile : public Component, public PressHandler, public DragHandler {
 
  private:
   void OnCreate() override { startPos = Object().AnchoredPosition(); }
-  void OnDestroy() override { DropCopy(); }
 
   void LetGo(Vec2 pointer);
   void EnterSlot(NumberSlot& slot);

@@ -114,7 +114,7 @@ void CardReverseItem::OnPointerClick(const PointerEvent& /*event*/) {
   GameSceneManager& stage = Stage();
   DebugLog("----puase = {}", stage.IsGamePause());
   if (stage.IsScreenBlocked() || stage.IsGamePause() || stage.GetRestTouchCount() <= 0) return;
-  DebugLog("----{}", body->IsTrueMode() ? "TrueMode" : "FakeMode");
+  DebugLog("{}", body->IsTrueMode() ? "----TrueMode" : "----FakeMode");
   const Vec2 position = Object().Position();
   if (!body->IsTrueMode()) {
     if (std::exchange(isPlaying, true)) return;

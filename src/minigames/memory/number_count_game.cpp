@@ -4,6 +4,7 @@
 #include "engine/resources/validator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "minigames/placing.h"
 #include "stage/game_scene_manager.h"
 
 namespace oona {
@@ -44,8 +45,7 @@ void NumberCountGame::CreateItem(int number) {
 }
 
 Vec2 NumberCountGame::GenRandomPosition() const {
-  const float x = Random::Range(topLeft->Position().x, botRight->Position().x);
-  return {x, Random::Range(botRight->Position().y, topLeft->Position().y)};
+  return RandomPointBetween(topLeft->Position(), botRight->Position());
 }
 
 bool NumberCountGame::IsOverlapPosition(const SceneObject& target) const {

@@ -4,6 +4,7 @@
 #include "engine/resources/validator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "minigames/placing.h"
 #include "minigames/sensors/outcome.h"
 
 namespace oona {
@@ -35,10 +36,7 @@ void BirthdayGameCandleSetter::TurnOff() const {
 
 void BirthdayGameCandleSetter::OnPointerDown(const PointerEvent& event) {
   clickedPos = Object().Position();
-  if (Stage().IsScreenBlocked()) return;
-  offsetPos = clickedPos - event.position;
-  Object().SetAsLastSibling();
-  PlayTouchSound();
+  if (!Stage().IsScreenBlocked()) offsetPos = PickUp(Object(), event.position);
 }
 
 void BirthdayGameCandleSetter::OnDrag(const PointerEvent& event) {

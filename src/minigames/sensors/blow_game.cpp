@@ -27,15 +27,21 @@ void BlowGame::OnStart() {
   if (!Global::isUsableMicrophone && !Object().Get<GyroSensor>()) {
     Object().AddComponent<GyroSensor>().SetShakeEvent(kShakeRange, &Object(), "ShakeResult");
   }
-  StartRoutine(StartGame());
+  StartRoutine(Global::isUsableMicrophone ? StartGame() : StartShakeGame());
 }
 
-// Without the microphone the meter stays at 0, and this only runs the cool-down between shakes.
 Routine BlowGame::StartGame() {
   while (!IsDone()) {
     co_await Seconds(checkTimeGap);
     brakerTime -= checkTimeGap;
     if (!Stage().IsGamePause() && Object().Require<MicrophoneListener>().loudness > kBlowLoudness) Blow();
+  }
+}
+
+Routine BlowGame::StartShakeGame() {
+  while (!IsDone()) {
+    co_await Seconds(checkTimeGap);
+    brakerTime -= checkTimeGap;
   }
 }
 

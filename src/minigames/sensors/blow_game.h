@@ -20,6 +20,8 @@ class BlowGame : public Component {
 
  private:
   Routine StartGame();
+  /// Without the microphone only the cool-down needs a clock.
+  Routine StartShakeGame();
   void ShakeResult() { Blow(); }
   void Blow();
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "playtest/view.h"
 #include "support/stage_test.h"
 
@@ -168,6 +169,7 @@ TEST_F(BonusGame, WithoutCatfoodOnlyAWatchedAdStartsIt) {
   Clear("");
   Box().AddHavings(HaveID::Catfood, -5);
   PayAndStart();
+  EXPECT_FLOAT_EQ(The<Text>("UseCatfood").color.a, 100 / 255.0F);
   host->ads.outcome = HeadlessAds::Outcome::Close;
   Press("BtnAdsFree");
   Wait(2);

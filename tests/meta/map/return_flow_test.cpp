@@ -51,6 +51,19 @@ TEST_F(ReturnFlowTest, ClearingASkippedStageLaterDoesNotCarryHerPastHerOwn) {
   EXPECT_EQ(OonaStage(), 2);
 }
 
+TEST_F(ReturnFlowTest, AStageEnteredBeforeSheGotThereDoesNotLeaveHerBehind) {
+  StartOnMap();
+  Box().SetStages_Win(1);
+  Global::isNextMove = true;
+  Tov_SceneManager::Instance().LoadScene(Scene::Main, true);
+  Wait(0.3F);
+  for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(2); ++step) Step();
+  TapStage(2);
+  ASSERT_EQ(ActiveScene(), "GameScene");
+  ReturnFromClear(2);
+  EXPECT_EQ(OonaStage(), 3);
+}
+
 TEST_F(ReturnFlowTest, TheMicrophoneIsAskedForAtFirstAndAgainAfterStageSeven) {
   host->system.grantsPermissions = false;
   StartOnMap();

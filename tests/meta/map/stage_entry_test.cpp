@@ -62,6 +62,14 @@ TEST_F(StageEntryTest, APoolHandsOutEachGameOnceAndForGood) {
   EXPECT_EQ(ActiveScene(), "MainScene") << "the pool is dry";
 }
 
+TEST_F(StageEntryTest, AGameIsBoundBothWaysOrNotAtAll) {
+  StartOnMap("UPDATE NewStage SET FixedGame = 0, Lv = 2 WHERE StageID = 1");
+  Box().Database().Execute("CREATE TRIGGER full BEFORE UPDATE ON Stages BEGIN SELECT RAISE(ABORT, 'full'); END");
+  TapStage(1);
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_EQ(Box().GetGames_List_Frees(2).size(), 2);
+}
+
 TEST_F(StageEntryTest, TwoFingersEnterOneStage) {
   StartOnMap("UPDATE NewStage SET Retry = 3", 1);
   Down(Node(1), 0);
@@ -129,6 +137,15 @@ TEST_F(BlockedStageTest, TheLastTinClearsTheWayAndASecondTapEnters) {
   EXPECT_EQ(CatfoodShown(), "0");
   TapStage(2);
   EXPECT_EQ(ActiveScene(), "GameScene");
+}
+
+TEST_F(BlockedStageTest, AnUnlockThatCannotBeStoredCostsNothing) {
+  Box().Database().Execute("CREATE TRIGGER full BEFORE UPDATE ON Stages BEGIN SELECT RAISE(ABORT, 'full'); END");
+  TapStage(2);
+  Press("BtnUseCatfood");
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_EQ(Catfood(), 5);
+  EXPECT_EQ(OonaStage(), 1);
 }
 
 TEST_F(BlockedStageTest, WithoutCatfoodOnlyAWatchedAdDoes) {

@@ -44,6 +44,15 @@ TEST_F(MenusTest, AnAdThatIsClosedOrFailsCostsNoRestAndPaysNothing) {
   EXPECT_EQ(Catfood(), 5);
 }
 
+TEST_F(MenusTest, ARewardThatCannotBeStoredCostsNoRest) {
+  Box().Database().Execute("CREATE TRIGGER full BEFORE UPDATE ON Havings BEGIN SELECT RAISE(ABORT, 'full'); END");
+  Press("Shop");
+  Press("Buy");
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_TRUE(Named("Buy").IsActive());
+  EXPECT_EQ(CatfoodShown(), "5");
+}
+
 TEST_F(MenusTest, EachSwitchStoresItsOwnSetting) {
   Press("Setting");
   const auto stored = [] {

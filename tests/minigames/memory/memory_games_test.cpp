@@ -31,17 +31,34 @@ TEST_F(PlayTest, TheLastCardTurnedBeforeTheSneezeFailsOnlyOnceItIsDownAgain) {
           fails WhyNotFound)");
 }
 
-TEST_F(StageTest, WithNoCardAtRestTheAceIsNotDealt) {
-  Enter(30, R"({name: Cards, CardReverseGame: {prefCard: Card, cardPivot: .}, children: [
-                 {name: Card, active: false, size: 200, Image: {}, CardReverseItem: {front: .},
-                  Animator: {Front: {}, Back: {}}}]})",
-        "UPDATE GameState SET ActionLimit = 20");
-  SceneObject& table = *SceneObject::Find("Cards");
+/// Cards that never finish turning.
+class CardTableTest : public StageTest {
+ protected:
+  SceneObject& Deal() {
+    Enter(30, R"({name: Cards, CardReverseGame: {prefCard: Card, cardPivot: .}, children: [
+                   {name: Card, active: false, size: 200, Image: {}, CardReverseItem: {front: .},
+                    Animator: {Front: {}, Back: {}}}]})",
+          "UPDATE GameState SET ActionLimit = 20");
+    return Named("Cards");
+  }
+};
+
+TEST_F(CardTableTest, WithNoCardAtRestTheAceIsNotDealt) {
+  SceneObject& table = Deal();
   for (auto* card : table.GetAllInChildren<CardReverseItem>()) Press(card->Object().Position());
   ASSERT_EQ(Stage().GetRestTouchCount(), 4);
   table.Send("CardFlipOn");
   EXPECT_FALSE(table.Require<CardReverseGame>().IsTrueMode());
   table.Send("CardFlipOff");
+}
+
+TEST_F(CardTableTest, ThereIsOneAceAndItIsGoneWhenCaughtOnItsWayDown) {
+  SceneObject& table = Deal();
+  for (int flip = 0; flip < 3; ++flip) table.Send("CardFlipOn");
+  ASSERT_EQ(CountOf("Clover_1"), 1);
+  table.Send("CardFlipOff");
+  Press("Clover_1");
+  EXPECT_EQ(CountOf("Clover_1"), 0);
 }
 
 TEST_F(PlayTest, TenNumbersLieApartAndEachPopBringsTheNextUpToTwenty) {
