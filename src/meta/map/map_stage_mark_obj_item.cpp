@@ -22,14 +22,13 @@ void MapStageMarkObjItem::Init(std::string_view id, SceneObject* target, std::st
   Object().Require<Image>().sprite = Sprite::Load(fmt::format("Sprites/MapObj/{}", id));
 }
 
-void MapStageMarkObjItem::SetAlpha(float alpha) const { Object().Require<Image>().color.a = alpha; }
-
 void MapStageMarkObjItem::SetFocus(bool isFocus) {
   sizer = isFocus ? 1 : 0;
   if (!isFocus) Object().SetScale({1, 1});
 }
 
 void MapStageMarkObjItem::OnUpdate() {
+  if (fade != 0) Object().Require<Image>().color.a = std::exchange(fade, 0) > 0 ? 1 : 0;
   if (sizer == 0) return;
   const float goal = sizer > 0 ? kLargest : 1;
   const float scale = MoveTowards(Object().Scale().x, goal, sizerSpeed * Time::kDelta);
