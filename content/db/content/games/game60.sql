@@ -7,8 +7,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (60, 'ImDead', '아찔! 뛰어내리기엔 너무 높아요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (60, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (60, 'Imp', 'Smug', 1, '캠핑카를 쌓아 만든 내 호텔이다! 경비원 몰래 나갈 수 있을까?'),
-  (60, 'Oona', 'Think', 0, '여기가 1층이면 창문으로 나갈 텐데. 어, 건물이 기우뚱거리네?');
+  (60, 'Imp', 'Smug', 1, '캠핑카를 쌓아 만든 내 호텔이다!' || char(10) || '경비원 몰래 나갈 수 있을까?'),
+  (60, 'Oona', 'Think', 0, '1층이면 창문으로 나갈 텐데.' || char(10) || '어, 건물이 기우뚱거리네?');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (60, 'Imp', 'Dizzy', 1, '내 호텔! 거기 서, 2층! 3층!'),
   (60, 'Oona', 'Wave', 0, '잘 묵고 갑니다!');

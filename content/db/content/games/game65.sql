@@ -7,8 +7,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (65, 'BitedHand', '앙! 배고픈 사자는 만지면 안 돼요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (65, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (65, 'Imp', 'Smug', 1, '이 사자는 지독한 편식쟁이야. 채소를 먹일 수 있겠어?'),
-  (65, 'Oona', 'Think', 0, '딴생각만 하고 있네. 요리는 모양이 반이라던데!');
+  (65, 'Imp', 'Smug', 1, '이 사자는 지독한 편식쟁이야.' || char(10) || '채소를 먹일 수 있겠어?'),
+  (65, 'Oona', 'Think', 0, '사자는 딴생각뿐이네.' || char(10) || '요리는 모양이 반이라던데!');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (65, 'Oona', 'Cheer', 0, '남김없이 다 먹었다!'),
-  (65, 'Imp', 'Think', 1, '잠깐, 어제 내가 먹은 케이크도 설마 당근…?');
+  (65, 'Imp', 'Think', 1, '잠깐, 어제 내가 먹은 케이크도' || char(10) || '설마 당근…?');

@@ -8,8 +8,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (70, 'CatBlocked', '벽보의 그 고양이군! 못 지나갑니다.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (70, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (70, 'Imp', 'Smug', 1, '너희 둘 다 통행금지야. 벽보와 똑같이 생기면 못 지나가!'),
-  (70, 'Oona', 'Think', 0, '누르면 걸어가. 둘 중 하나만 지나가면 만날 수 있어!');
+  (70, 'Imp', 'Smug', 1, '너희 둘 다 통행금지야.' || char(10) || '벽보와 똑같이 생기면 못 지나가!'),
+  (70, 'Oona', 'Think', 0, '우리를 누르면 걸어가.' || char(10) || '하나만 지나가도 만날 수 있어!');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (70, 'Oona', 'Cheer', 0, '나를 못 바꾸면 사진을 바꾸면 되지!'),
   (70, 'Imp', 'Angry', 1, '저 경비원, 눈썰미가 왜 저래?');

@@ -7,8 +7,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (73, 'IsThisCat', '야옹? 가면을 쓴 고양이였어요!');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (73, 3, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (73, 'Imp', 'Laugh', 1, '오늘의 마술은 분신술! 진짜 나는 이 화면에 딱 하나뿐이지.'),
-  (73, 'Oona', 'Think', 0, '기회는 한 번. 돋보기로 살펴보고 진짜를 누르자.');
+  (73, 'Imp', 'Laugh', 1, '오늘의 마술은 분신술!' || char(10) || '이 화면에 진짜 나는 하나뿐이지.'),
+  (73, 'Oona', 'Think', 0, '기회는 한 번.' || char(10) || '돋보기로 살펴보고 진짜를 누르자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (73, 'Oona', 'Point', 0, '찾았다! 버튼인 척해도 소용없어.'),
   (73, 'Imp', 'Dizzy', 1, '여태 한 번도 안 들켰는데!');
