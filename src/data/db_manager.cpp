@@ -151,6 +151,15 @@ int DBManager::GetRPSWinRate(int sequence, int win) {
       .WinRate;
 }
 
+bool DBManager::HasRPSRates(int rounds) {
+  const auto winRates = First<int>(
+      "SELECT count(*) FROM (SELECT DISTINCT Sequence, Win FROM RPSWinRate WHERE Sequence <= ? AND Win BETWEEN 0 AND "
+      "Sequence - 1)",
+      {rounds});
+  const auto giftRates = First<int>("SELECT count(DISTINCT Win) FROM RPSGiftRate WHERE Win BETWEEN 0 AND ?", {rounds});
+  return winRates == rounds * (rounds + 1) / 2 && giftRates == rounds + 1;
+}
+
 int DBManager::GetRPSGiftRate(int win) {
   return FirstOrBlank<RPSGiftRate>("SELECT * FROM RPSGiftRate WHERE Win = ? ORDER BY idx", {win}).GiftRate;
 }

@@ -64,6 +64,8 @@ class DBManager final : public DataService<DBManager> {
   std::vector<RPSResult> GetRandomBoxResultList();
   int GetRPSWinRate(int sequence, int win);
   int GetRPSGiftRate(int win);
+  /// Whether both have a row for every way that a game of so many rounds can go.
+  bool HasRPSRates(int rounds);
   std::optional<RouletteRate> GetRouletteRate(int lv);
   std::vector<ShopData> GetShopDataList();
   std::string GetUIText(std::string_view txt_id);

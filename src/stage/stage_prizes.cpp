@@ -53,6 +53,7 @@ void GameSceneManager::CallbackBtnMiniGame() {
     DBManager& content = DBManager::Instance();
     const auto prizes = content.GetRPSResultList();
     if (!CoversEveryDraw(prizes, "RPS") || !CoversEveryDraw(content.GetRandomBoxResultList(), "Box")) return;
+    if (!content.HasRPSRates(RPSGamePopSetter::kRounds)) return Log::Error("RPSWinRate or RPSGiftRate lacks a row");
     DrawPrize(prizes, "RandomBox");
   }
   OpenStagePopup<TryRPSGamePopSetter>("TryRPSGamePop", rpsGameResult->Item, rpsGameResult->EA, rpsResultCat)

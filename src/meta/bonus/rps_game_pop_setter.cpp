@@ -13,8 +13,6 @@
 namespace oona {
 namespace {
 
-constexpr int kRounds = 5;
-
 /// The gauge is a ring that is open at the bottom: where its arc begins, and how much of the ring it is.
 constexpr float kGaugeStart = 0.172F;
 constexpr float kGaugeSpan = 0.656F;

@@ -14,6 +14,8 @@ class Image;
 /// win raises the chance of the prize, which is rolled after the last. It answers "OK" or "Fail".
 class RPSGamePopSetter final : public PopSetter {
  public:
+  static constexpr int kRounds = 5;
+
   static void Describe(Type<RPSGamePopSetter>& type);
 
   void Init(bool isAds) const;

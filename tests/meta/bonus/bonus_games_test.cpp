@@ -190,6 +190,13 @@ TEST_F(BonusGame, IsNotSoldWhenADrawCouldFindNoPrize) {
   EXPECT_THAT(OpenPopups(), ElementsAre("CorrectPop"));
 }
 
+TEST_F(BonusGame, IsNotSoldWhenARateIsMissing) {
+  Clear("DELETE FROM RPSWinRate WHERE Sequence = 4 AND Win = 2");
+  Press("BtnBonusGame");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lacks a row")));
+  EXPECT_THAT(OpenPopups(), ElementsAre("CorrectPop"));
+}
+
 TEST_F(BonusGame, AGameThatCannotBeStoredCostsNothing) {
   Clear("");
   BreakWritesTo("UserAction");
