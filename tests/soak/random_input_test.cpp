@@ -5,7 +5,6 @@
 #include "app/ui/popup.h"
 #include "data/box_manager.h"
 #include "engine/core/game_time.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
@@ -128,7 +127,6 @@ class RandomInput : public PlayTest, public ::testing::WithParamInterface<int> {
 using SoakGame = RandomInput;
 
 TEST_P(SoakGame, SurvivesRandomInput) {
-  if (Game(); !Resources::Get().FindFile(fmt::format("Prefabs/Game/Game{}.yaml", GetParam()))) GTEST_SKIP();
   Rampage("Game", SoakAmount(900, 12000), [this] { Play("game {}", GetParam()); });
 }
 

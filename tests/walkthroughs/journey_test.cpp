@@ -30,7 +30,7 @@ class Journey : public PlayTest, public ::testing::WithParamInterface<int> {
 
   /// Says yes to whatever the map asks, until it asks no more.
   void AnswerTheMap() {
-    constexpr std::array kAnswers{"ProloguePop/Book/Next",  "GiftEventPop/Panel/Left",
+    constexpr std::array kAnswers{"ProloguePop/Panel/Next", "GiftEventPop/Panel/Left",
                                   "GiftPop/Panel/Done",     "ReviewPop1/Panel/Left",
                                   "ReviewPop2/Panel/Right", "BlockedStagePop/Panel/BtnAdsFree"};
     Play("until scene Main");
@@ -71,7 +71,7 @@ TEST_P(Journey, LeadsThroughEveryGameAndHomeToEveryCat) {
   for (int stage = 1; stage <= kLastStage; ++stage) {
     SCOPED_TRACE(fmt::format("stage {}", stage));
     AnswerTheMap();
-    Enter(stage);
+    ASSERT_NO_THROW(Enter(stage));
     SCOPED_TRACE(fmt::format("game {}", Global::currentGameID));
     EXPECT_TRUE(games.insert(Global::currentGameID).second) << "met before";
     ASSERT_NO_THROW(Solve(Global::currentGameID));
