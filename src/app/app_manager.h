@@ -45,6 +45,8 @@ class AppManager final : public Persistent<AppManager>, public Storage {
   void CreateFadeOutPop(Scene target) { CreateFade(target, "FadeOutPop", "CallbackFadeOut"); }
   /// Opens a notice that shows the interface text of that key.
   static void CreateAdsNoticePop(const std::string& text_id);
+  /// Tells the player that one stage cannot be played.
+  void TellStageIsDamaged() { faults.CarryOn("StageDamaged"); }
   static void CreateTouchEffect(Vec2 position);
 
   /// One buzz, unless the player has switched vibration off.

@@ -36,6 +36,11 @@ void FaultNotices::GiveUp(std::string text_id) {
   if (!coGiveUp) coGiveUp = hub.StartRoutine(Tell(std::move(text_id)));
 }
 
+void FaultNotices::CarryOn(std::string text_id) {
+  Resources::Get().ForgetDamage();
+  hub.StartRoutine(Tell(std::move(text_id)));
+}
+
 void FaultNotices::WatchSave() {
   if (!toldSaveFailures) toldSaveFailures = SaveFailures();
 }

@@ -21,6 +21,9 @@ class FaultNotices {
   /// Tells it, if the content still can, and then ends the run as a failure.
   void GiveUp(std::string text_id);
 
+  /// Tells of damage that the rest of the game is not touched by, and lets the run go on.
+  void CarryOn(std::string text_id);
+
   /// From now on each failure of the save is told.
   void WatchSave();
   /// Once a step: gives up on damaged content, and tells of what the save has failed to store.

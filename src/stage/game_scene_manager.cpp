@@ -13,7 +13,6 @@
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "stage/input/inven_list_item.h"
@@ -91,7 +90,8 @@ void GameSceneManager::InitComplete() {
   const auto row = DBManager::Instance().GetGameData(gameID);
   const SceneObject* prefab = Utility::GetPrefabs_Game(gameID);
   if (!row || !prefab) {
-    Resources::Get().ReportDamage(fmt::format("game {} has no {}", gameID, row ? "template" : "row"));
+    Log::Error("game {} has no {}", gameID, row ? "template" : "row");
+    AppManager::Instance().TellStageIsDamaged();
     return LoadMainScene();
   }
 

@@ -145,7 +145,6 @@ TEST_F(FaultTest, DamageThatWouldLeaveThePlayerStuckIsToldAndEndsTheRun) {
 
   expectTold("Scenes/MainScene.yaml", "children: [{name: Canv", goTo(Scene::Main));
   expectTold("Scenes/HomeScene.yaml", "", goTo(Scene::Home));
-  expectTold("Prefabs/Game/Game1.yaml", "\x01\x02: ]", playGame1);
   expectTold("Prefabs/Game/Popup/QuizPop.yaml", "use: Prefabs/UI/Pop", playGame1);
   expectTold("Sprites/Cast/Oona/Wave.svg", "<svg width=\"1\" height=\"1\"><pa", goTo(Scene::Title));
   ExpectSaveIsWhole();

@@ -47,15 +47,16 @@ TEST_F(StagePlay, AQuizWithoutPagesDoesNotPauseTheStage) {
   EXPECT_FALSE(Stage().IsGamePause());
 }
 
-TEST_F(StagePlay, AGameWithoutRowOrTemplateIsLoggedAndLeftForTheMap) {
-  Enter(56, "", "INSERT INTO GameState (GameID) VALUES (500)");
-  for (const auto& [game, complaint] : {std::pair{500, "no template"}, {501, "no row"}}) {
+TEST_F(StagePlay, AGameWithoutRowOrSoundTemplateIsToldAndLeftForTheMap) {
+  Enter(56, "", "INSERT INTO GameState (GameID) VALUES (500), (502)");
+  WriteContent("Prefabs/Game/Game502.yaml", "size: ]");
+  for (const auto& [game, complaint] : {std::pair{500, "no template"}, {501, "no row"}, {502, "Game502.yaml:1"}}) {
     Global::currentGameID = game;
     Press("BtnRestart");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(complaint)));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(complaint)));
     EXPECT_EQ(Scenes::Get().ActiveName(), "MainScene");
-    if (CountOf("AdsNoticePop") > 0) Press("AdsNoticePop/Panel/Ok");
-    EXPECT_TRUE(host->GetEngine().IsAborted());
+    Press("AdsNoticePop/Panel/Ok");
+    EXPECT_FALSE(host->GetEngine().IsAborted());
     Global::currentGameID = 56;
     EnterAgain();
   }

@@ -49,6 +49,8 @@ class Resources {
   /// Logs that the content lacks something that the game cannot do without.
   void ReportDamage(std::string_view what);
   bool IsDamaged() const { return isDamaged; }
+  /// For a caller that can do without what it failed to load.
+  void ForgetDamage() { isDamaged = false; }
 
   /// Forgets the parsed files, which no loaded template refers to. A `Config` result does not outlive this.
   void ReleaseUnused() { documents.clear(); }

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Each, BonusPrize, ::testing::ValuesIn(kPrizeCases),
                          [](const auto& entry) { return entry.param.name; });
 
 TEST_F(BonusGame, TheHandsMarksAndGaugeFollowEachRound) {
-  Clear(Prizes("'Coin', 50") + R"(DELETE FROM RPSWinRate WHERE Sequence IN (2, 5);
+  Clear(Prizes("'Coin', 50") + R"(UPDATE RPSWinRate SET WinRate = 0 WHERE Sequence IN (2, 5);
                                    INSERT INTO RPSWinRate (Sequence, Win, WinRate) VALUES (6, 3, 100);
                                    UPDATE RPSGiftRate SET GiftRate = iif(Win = 3, 0, Win * 25))");
   PayAndStart();
