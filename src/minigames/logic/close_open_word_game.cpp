@@ -5,6 +5,7 @@
 #include "engine/resources/validator.h"
 #include "minigames/placing.h"
 #include "stage/game_scene_manager.h"
+#include "stage/input/obj_pick_controller.h"
 
 namespace oona {
 namespace {
@@ -106,6 +107,9 @@ void CloseOpenWordItem::OnDrag(const PointerEvent& event) {
 void CloseOpenWordItem::OnPointerUp(const PointerEvent& event) {
   if (Stage().IsScreenBlocked()) return;
   Follow(event.position);
+  // Under a button of the HUD it could never be picked up again.
+  const auto hits = ObjPickController::ShotRaycast_All(event.position);
+  if (hits.empty() || hits.front() != &Object()) Object().SetPosition(clickPos + offsetPos);
   if (std::exchange(isClicked, false)) {
     ChangeDirection();
     PlaySfx(SoundCode::SFX_18);
