@@ -5,8 +5,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (17, 'CatFellInWater', '풍덩! 물에 뜨는 돌은 믿을 게 못 돼요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (17, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (17, 'Imp', 'Smug', 1, '배고프다고? 밥그릇은 강 건너에 뒀지. 뛰어 보시든가!'),
-  (17, 'Oona', 'Think', 0, '돌이 둥둥 떠다니네… 어떻게든 고양이를 배부르게 해 주자!');
+  (17, 'Imp', 'Smug', 1, '밥그릇은 강 건너에 뒀지.' || char(10) || '배고프면 뛰어 보시든가!'),
+  (17, 'Oona', 'Think', 0, '돌이 둥둥 떠다니네…' || char(10) || '어떻게든 고양이 배를 채워 주자!');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (17, 'Oona', 'Cheer', 0, '하늘에서 생선이 내려와!'),
   (17, 'Imp', 'Angry', 1, '내 돌 던지기를 따라 하다니!');

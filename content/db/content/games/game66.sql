@@ -5,8 +5,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (66, 'BeCarefully', '풍덩! 앞을 잘 보고 다녀야죠.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTime) VALUES (66, 2, 8);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (66, 'Imp', 'Smug', 1, '맨홀 뚜껑은 내가 치웠지. 아무리 불러도 못 들을걸?'),
-  (66, 'Oona', 'Surprised', 0, '빠지기 전에 자전거를 세워야 해!');
+  (66, 'Imp', 'Smug', 1, '맨홀 뚜껑은 내가 치웠지.' || char(10) || '아무리 불러도 못 들을걸?'),
+  (66, 'Oona', 'Surprised', 0, '맨홀에 빠지기 전에' || char(10) || '자전거를 세워야 해!');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (66, 'Oona', 'Point', 0, '이제 뚜껑 제자리에 갖다 놔!'),
   (66, 'Imp', 'Sad', 1, '그거 엄청 무거운데…');
