@@ -46,13 +46,13 @@ INSERT INTO UIText_Kr (ID, Text) VALUES
 
 -- Bonus games and prizes
 INSERT INTO UIText_Kr (ID, Text) VALUES
-  ('TryRPSSPCat', '가위바위보를 이기고
+  ('TryRPSSPCat', '가위바위보에서 이기고
 특별한 고양이를 구해요!'),
-  ('TryRPSCatfood', '가위바위보를 이기고
+  ('TryRPSCatfood', '가위바위보에서 이기고
 통조림을 받아요!'),
-  ('TryRPSCoin', '가위바위보를 이기고
+  ('TryRPSCoin', '가위바위보에서 이기고
 코인을 받아요!'),
-  ('TryRPSRandomBox', '가위바위보를 이기고
+  ('TryRPSRandomBox', '가위바위보에서 이기고
 수수께끼 상자를 열어요!'),
   ('GetRate', '선물 확률'),
   ('TryRoulette', '행운의 룰렛을 돌려 볼까요?'),

@@ -5,8 +5,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (25, 'HitArrow', '뽁! 사과가 아니라 아저씨한테 붙었어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (25, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (25, 'Imp', 'Smug', 1, '활을 눌러서 사과를 맞혀 봐. 활은 땅에 꽉 박아 뒀지만!'),
-  (25, 'Oona', 'Think', 0, '화살은 점선으로만 날아가네. 그런데 쟤는 어떻게 커졌다 작아졌다 하지?'),
-  (25, 'Imp', 'Laugh', 1, '두 손가락(마우스 휠) 마법이지. 앗, 말해 버렸다!');
+  (25, 'Imp', 'Smug', 1, '활을 눌러서 사과를 맞혀 봐.' || char(10) || '활은 땅에 꽉 박아 뒀지만!'),
+  (25, 'Oona', 'Think', 0, '화살은 점선으로만 날아가네.' || char(10) || '그런데 쟤는 어떻게' || char(10) || '커졌다 작아졌다 하지?'),
+  (25, 'Imp', 'Laugh', 1, '두 손가락(마우스 휠) 마법이지.' || char(10) || '앗, 말해 버렸다!');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (25, 'Oona', 'Happy', 0, '아저씨, 금방 원래대로 늘려 드릴게요!');

@@ -6,8 +6,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (26, 'Trapped', '철컹! 친절한 표시는 함정이었어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (26, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (26, 'Imp', 'Laugh', 1, '갇혔지롱! 불쌍하니까 열쇠랑 점프용 쿠션은 두고 갈게.'),
-  (26, 'Oona', 'Think', 0, '수상한데... 물건을 눌러 챙기고 위로 끌어서 써 보자. 탈출이야!');
+  (26, 'Imp', 'Laugh', 1, '갇혔지롱! 불쌍하니까' || char(10) || '열쇠랑 점프용 쿠션은 두고 갈게.'),
+  (26, 'Oona', 'Think', 0, '수상한데... 어쨌든 탈출이야!' || char(10) || '물건은 눌러서 챙기고' || char(10) || '위로 끌어서 써 보자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (26, 'Oona', 'Cheer', 0, '돋보기 잘 썼어요, 탐정님!'),
   (26, 'Imp', 'Angry', 1, '내 빨래! 방금 널었단 말이야!');

@@ -5,7 +5,7 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (31, 'WhatDoYouWant', '"거기, 무슨 일이죠?" 경비 아저씨가 달려왔어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTime) VALUES (31, 2, 40);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (31, 'Imp', 'Smug', 1, '냠냠, 잼 맛있다. 고양이는 네 자리 비밀번호로 가둬 놨지!'),
-  (31, 'Oona', 'Think', 0, '세 번 틀리면 경비 아저씨가 온대. 그런데 자판이 왜 이리 끈적하지?');
+  (31, 'Imp', 'Smug', 1, '냠냠, 잼 맛있다.' || char(10) || '고양이는 네 자리 비밀번호로' || char(10) || '가둬 놨지!'),
+  (31, 'Oona', 'Think', 0, '세 번 틀리면 경비 아저씨가 온대.' || char(10) || '그런데 숫자판이 왜 끈적하지?');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (31, 'Imp', 'Sad', 1, '손부터 씻을걸...');

@@ -7,8 +7,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (38, 'NotAbuse', '아무리 급해도 주사는 너무해요!');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (38, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (38, 'Oona', 'Think', 0, '길 잃은 아기야! 그런데 너무 얌전해서 아무도 돌아보질 않아.'),
-  (38, 'Imp', 'Smug', 1, '엄마를 불러 보시지. 난 멀리 있을게. 아기들은 날 안 좋아하거든.');
+  (38, 'Oona', 'Think', 0, '길 잃은 아기야!' || char(10) || '그런데 너무 얌전해서' || char(10) || '아무도 돌아보질 않아.'),
+  (38, 'Imp', 'Smug', 1, '엄마를 불러 보시지.' || char(10) || '난 멀리 있을게.' || char(10) || '아기들은 날 안 좋아하거든.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (38, 'Oona', 'Happy', 0, '네 얼굴 덕분에 엄마를 찾았어!'),
   (38, 'Imp', 'Sad', 1, '나는 까꿍 한 건데...');

@@ -6,8 +6,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (39, 'ManGuard', '"여긴 숲 경비실이야!" 고양이는 없대요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (39, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (39, 'Imp', 'Smug', 1, '고양이한테 마법을 걸어서 어느 집에 넣어 뒀지. 눈을 크게 떠도 안 보일걸?'),
-  (39, 'Oona', 'Think', 0, '발자국이 좀 이상해. 두 손가락(마우스 휠)으로 자세히 들여다보자.');
+  (39, 'Imp', 'Smug', 1, '고양이한테 마법을 걸어서' || char(10) || '어느 집에 넣어 뒀지.' || char(10) || '눈을 크게 떠도 안 보일걸?'),
+  (39, 'Oona', 'Think', 0, '발자국이 좀 이상해.' || char(10) || '두 손가락(마우스 휠)으로' || char(10) || '자세히 들여다보자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (39, 'Oona', 'Cheer', 0, '마법이 풀렸다! 작아도 귀여웠는데.'),
   (39, 'Imp', 'Angry', 1, '그걸 찾다니, 눈이 돋보기냐!');

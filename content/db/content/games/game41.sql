@@ -5,7 +5,7 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (41, 'NotHungry', '"솜사탕 아니잖아. 배 안 고파!"');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (41, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (41, 'Imp', 'Laugh', 1, '이 꼬마는 솜사탕 말고는 입도 안 대. 브로콜리를 먹여 보시지!'),
-  (41, 'Oona', 'Think', 0, '가방에 있는 걸 뿌려서 가져다주면 먹지 않을까?');
+  (41, 'Imp', 'Laugh', 1, '이 꼬마는 솜사탕 말고는 입도 안 대.' || char(10) || '브로콜리를 먹여 보시지!'),
+  (41, 'Oona', 'Think', 0, '가방에 있는 걸 끌어다 뿌리고' || char(10) || '가져다주면 먹지 않을까?');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (41, 'Imp', 'Surprised', 1, '딸기 우유 맛 브로콜리라고? ...한 입만.');
+  (41, 'Imp', 'Surprised', 1, '딸기 우유 맛 브로콜리라고?' || char(10) || '...한 입만.');

@@ -7,8 +7,8 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (76, 'ItSpilled', '앗, 뜨거워! 찌개를 다 쏟았어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (76, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (76, 'Imp', 'Smug', 1, '고양이를 투명하게 만들었지. 눈으로는 절대 못 찾아!'),
-  (76, 'Oona', 'Think', 0, '강아지 코라면 찾을 거야. 다른 냄새만 없다면!');
+  (76, 'Imp', 'Smug', 1, '고양이를 투명하게 만들었지.' || char(10) || '눈으로는 절대 못 찾아!'),
+  (76, 'Oona', 'Think', 0, '강아지 코라면 찾을 거야.' || char(10) || '다른 냄새만 없다면!');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (76, 'Oona', 'Cheer', 0, '잘했어, 명탐정 멍멍이!'),
   (76, 'Imp', 'Angry', 1, '어쩐지 모자에서 찌개 냄새가 나더라.');
