@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (32, 3);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (32, '커다란 별이 활짝 웃어요.', '별끼리 겹치면 커져요. 별은 하늘에만 있는 게 아니에요.', '하늘의 별 셋, 웅덩이에 비친 별, 악마 머리 위의 별을 끌어 하나로 합치세요.');
+  (32, '커다란 별이 활짝 웃어요.', '별끼리 겹치면 커져요.' || char(10) || '별은 하늘에만' || char(10) || '있는 게 아니에요.', '하늘의 별 셋, 웅덩이에 비친 별, 악마 머리 위의 별을 끌어 하나로 합치세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (32, 'DontBotherMe', '"별 보는데 방해하지 마!" 아이가 토라졌어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (32, 2, 0);

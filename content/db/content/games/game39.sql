@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv, UseZoom) VALUES (39, 2, 1);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (39, '버섯 집에 쏙 들어가 있었네요.', '발자국이 점점 작아져요. 가까이에서 봐야겠어요.', '두 손가락을 벌려(마우스 휠 위로) 그루터기를 확대하고, 빨간 버섯 집을 누르세요.');
+  (39, '버섯 집에 쏙 들어가 있었네요.', '발자국이 점점 작아져요. 가까이에서 봐야겠어요.', '두 손가락(마우스 휠)으로' || char(10) || '그루터기를 확대하고' || char(10) || '빨간 버섯 집을 누르세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (39, 'ManHide', '쉿! 꼬리를 달고 숨바꼭질하던 아저씨였어요.'),
   (39, 'ManGuard', '"여긴 숲 경비실이야!" 고양이는 없대요.');

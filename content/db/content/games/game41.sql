@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv, UseInven) VALUES (41, 2, 1);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (41, '솜사탕인 줄 알고 싹 비웠어요.', '모양은 벌써 똑같아요. 빨강에 하양을 더하면 무슨 색일까요?', '브로콜리에 딸기 시럽과 우유를 뿌린 다음, 아이에게 끌어다 주세요.');
+  (41, '솜사탕인 줄 알고 싹 비웠어요.', '모양은 벌써 똑같아요.' || char(10) || '빨강에 하양을 더하면' || char(10) || '무슨 색일까요?', '브로콜리에 딸기 시럽과 우유를 뿌린 다음, 아이에게 끌어다 주세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (41, 'NotHungry', '"솜사탕 아니잖아. 배 안 고파!"');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (41, 2, 0);

@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (46, 2);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (46, '취향은 본인에게 물어봐야죠.', '불을 붙이기 전에 냄새부터 맡게 해 주세요.', '초를 하나씩 고양이 코앞에 대 보고, 고양이가 웃는 초에 성냥을 끌어다 놓으세요.');
+  (46, '취향은 본인에게 물어봐야죠.', '불을 붙이기 전에 냄새부터 맡게 해 주세요.', '초를 하나씩 코앞에 대 보고,' || char(10) || '고양이가 웃는 초에' || char(10) || '성냥을 끌어다 놓으세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES (46, 'HateCandle', '에취! 오늘은 그 향이 아니래요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (46, 1, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES

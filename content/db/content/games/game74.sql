@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv, Timer) VALUES (74, 4, 30);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (74, '노래를 따라 밧줄이 쑥쑥!', '바구니 속 밧줄은 새의 노래를 따라가요. 새가 더 높이 있다면요?',
+  (74, '노래를 따라 밧줄이 쑥쑥!', '바구니 속 밧줄은' || char(10) || '새의 노래를 따라가요.' || char(10) || '새가 더 높이 있다면요?',
    '우나에게 우산을 주고, 날아온 새를 절벽 위 하늘로 끌어 올리세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (74, 'CatsGone', '가지가 뚝! 고양이가 떠내려갔어요.'),

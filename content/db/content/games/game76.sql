@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (76, 3);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (76, '킁킁, 여기 있었네요!', '냄새를 하나씩 없애요. 냄비와 무늬가 같은 물건이 있네요.',
+  (76, '킁킁, 여기 있었네요!', '냄새를 하나씩 없애요.' || char(10) || '냄비와 무늬가 같은' || char(10) || '물건이 있네요.',
    '양말은 바구니에, 치즈는 생쥐에게, 악마의 모자는 냄비에 놓으세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (76, 'GoAwayDog', '산책이다! 강아지가 나가 버렸어요.'),

@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (78, 2);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (78, '닿을 듯 말 듯, 집까지 달려요!', '말이 먹고 싶어 하는 건 아직 땅속에 있어요. 바로 주면 안 돼요.',
+  (78, '닿을 듯 말 듯, 집까지 달려요!', '말이 먹고 싶어 하는 건' || char(10) || '아직 땅속에 있어요.' || char(10) || '바로 주면 안 돼요.',
    '새싹에 물을 주고, 당근을 낚싯바늘에 건 뒤 "이랴!"를 누르세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (78, 'AngryHorse', '히힝! 꼬리는 건드리지 마세요.'),
