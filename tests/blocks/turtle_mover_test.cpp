@@ -1,23 +1,42 @@
-#include "support/game_test.h"
+#include "support/stage_test.h"
 
 namespace oona {
 namespace {
 
-using TurtleMoverTest = GameTest;
+class TurtleMoverTest : public StageTest {
+ protected:
+  void SetUp() override {
+    Enter(71, R"({name: Turtle, size: 1000, Image: {}, Animator: {Stop: {}, Start: {}},
+                  TurtleMover: {target: ., turtleAni: ., speed: 10}})");
+  }
+
+  static float Walked() { return Named("Turtle").AnchoredPosition().x; }
+};
 
 TEST_F(TurtleMoverTest, WalksWhileHeldAndHardlyAtAllWhenTappedInHaste) {
-  const SceneObject& turtle = Spawn(R"({size: 1000, Image: {}, Animator: {Stop: {}, Start: {}},
-                                        TurtleMover: {target: ., turtleAni: ., speed: 10}})",
-                                    &Named("Canvas"));
-  Hold(turtle, 1);
-  const float walked = turtle.AnchoredPosition().x;
+  Hold("Turtle", 1);
+  const float walked = Walked();
   EXPECT_NEAR(walked, 100, 10);
-  for (int i = 0; i < 20; ++i) Hold(turtle, 0.05F);
-  const float hurried = turtle.AnchoredPosition().x;
+  for (int i = 0; i < 20; ++i) Hold("Turtle", 0.05F);
+  const float hurried = Walked();
   EXPECT_GT(hurried, walked);
   EXPECT_LT(hurried, walked + 20);
   Wait(1);
-  EXPECT_EQ(turtle.AnchoredPosition().x, hurried);
+  EXPECT_EQ(Walked(), hurried);
+}
+
+TEST_F(TurtleMoverTest, WalksForTheLastFingerOnItButNotUnderTheHints) {
+  Down("Turtle", 1);
+  Down("Turtle", 2);
+  Up(1);
+  Wait(1);
+  EXPECT_NEAR(Walked(), 100, 10);
+
+  Down("Turtle", 1);
+  Tap("BtnHint");
+  const float walked = Walked();
+  Wait(1);
+  EXPECT_EQ(Walked(), walked);
 }
 
 }  // namespace

@@ -75,5 +75,22 @@ TEST_F(NumberSlotTest, ASignIsTurnedBackByASecondTapAndLeftAloneByASwipe) {
   Play("drag Egg6 Nest1\n drag Egg3 Nest2\n drag Egg9 Nest3\n clears");
 }
 
+TEST_F(NumberSlotTest, ATileIsDroppedOnlyByTheLastFingerOnItAndNotByAPause) {
+  Play("game 18\n talk");
+  const Vec2 supply = Where("Jelly7");
+  Play("down 0 Jelly7\n move 0 Plate1\n pause\n resume\n wait 0.1");
+  EXPECT_EQ(Where("Jelly7"), supply);
+
+  Play("down 1 Jelly1\n move 1 Plate1\n down 2 Plate1\n move 2 Plate2\n up 2\n up 1\n wait 0.1");
+  EXPECT_EQ(Where("Jelly1"), Where("Plate2"));
+}
+
+TEST_F(NumberSlotTest, ASignIsTurnedOnceByTwoFingersAndNotByAPause) {
+  Play("game 34\n talk\n down 1 Pinwheel2\n down 2 Pinwheel2\n up 1\n up 2\n wait 0.5");
+  EXPECT_EQ(SceneObject::Find("Pinwheel2")->Rotation(), 45);
+  Play("down 0 Pinwheel1\n pause\n resume\n wait 0.5");
+  EXPECT_EQ(SceneObject::Find("Pinwheel1")->Rotation(), 0);
+}
+
 }  // namespace
 }  // namespace oona

@@ -1,7 +1,7 @@
 #include "blocks/one_offs/turtle_mover.h"
 
-#include "blocks/wiring.h"
 #include "engine/resources/validator.h"
+#include "stage/game_scene_manager.h"
 
 namespace oona {
 namespace {
@@ -21,13 +21,15 @@ void TurtleMover::Validate(const Validator& check) const {
   for (const char* state : {"Start", "Stop"}) check.State(&turtleAni->Object(), state);
 }
 
-void TurtleMover::OnPointerDown(const PointerEvent& /*event*/) {
+void TurtleMover::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   turtleAni->Play("Start");
   isClicked = true;
   PlayTouchSound();
 }
 
-void TurtleMover::OnPointerUp(const PointerEvent& /*event*/) {
+void TurtleMover::OnPointerUp(const PointerEvent& event) {
+  if (!grip.Has(event)) return;
   turtleAni->Play("Stop");
   isClicked = false;
   Restart(coTouchDelay, Brake());
@@ -35,7 +37,9 @@ void TurtleMover::OnPointerUp(const PointerEvent& /*event*/) {
 
 Routine TurtleMover::Walk() {
   while (true) {
-    if (isClicked) target->SetAnchoredPosition(target->AnchoredPosition() + Vec2(isMoveBraked ? speed / 10 : speed, 0));
+    if (isClicked && !Stage().IsGamePause()) {
+      target->SetAnchoredPosition(target->AnchoredPosition() + Vec2(isMoveBraked ? speed / 10 : speed, 0));
+    }
     co_await Seconds(kStepTime);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/wiring.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/pointer.h"
 
@@ -25,6 +26,7 @@ class TurtleMover final : public Component, public PressHandler {
   float speed = 0;
 
   RoutineHandle coTouchDelay;
+  Grip grip;
   bool isClicked = false;
   /// It was let go only a moment ago.
   bool isMoveBraked = false;

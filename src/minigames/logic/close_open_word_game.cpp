@@ -94,6 +94,7 @@ void CloseOpenWordItem::Describe(Type<CloseOpenWordItem>& type) {
 }
 
 void CloseOpenWordItem::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   isClicked = !Stage().IsScreenBlocked();
   if (!isClicked) return;
   clickPos = event.position;
@@ -101,11 +102,12 @@ void CloseOpenWordItem::OnPointerDown(const PointerEvent& event) {
 }
 
 void CloseOpenWordItem::OnDrag(const PointerEvent& event) {
-  if (!Stage().IsScreenBlocked()) Follow(event.position);
+  if (grip.Has(event) && !Stage().IsScreenBlocked()) Follow(event.position);
 }
 
 void CloseOpenWordItem::OnPointerUp(const PointerEvent& event) {
-  if (Stage().IsScreenBlocked()) return;
+  if (!grip.Has(event) || Stage().IsScreenBlocked()) return;
+  if (event.isCancelled) return Object().SetPosition(clickPos + offsetPos);
   Follow(event.position);
   // Under a button of the HUD it could never be picked up again.
   const auto hits = ObjPickController::ShotRaycast_All(event.position);

@@ -64,6 +64,7 @@ class CloseOpenWordItem final : public Component, public PressHandler, public Dr
 
   std::string wordID;
   Ref<CloseOpenWordGame> wordGame;
+  Grip grip;
   Vec2 offsetPos{0, 0};
   Vec2 clickPos{0, 0};
   /// The gesture is still a tap.

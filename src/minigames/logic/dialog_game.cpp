@@ -65,17 +65,19 @@ void DialogGame::OnStart() {
 }
 
 void DialogGame::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   if (Stage().IsScreenBlocked()) return;
   startAngle = GetAngle(dialog->Position(), event.position);
   imgAngle = dialogImg->Rotation();
 }
 
 void DialogGame::OnDrag(const PointerEvent& event) {
-  if (!Stage().IsScreenBlocked()) targetAngle = imgAngle + GetAngle(dialog->Position(), event.position) - startAngle;
+  if (!grip.Has(event) || Stage().IsScreenBlocked()) return;
+  targetAngle = imgAngle + GetAngle(dialog->Position(), event.position) - startAngle;
 }
 
-void DialogGame::OnPointerUp(const PointerEvent& /*event*/) {
-  if (!Stage().IsScreenBlocked()) targetAngle = dialogImg->Rotation();
+void DialogGame::OnPointerUp(const PointerEvent& event) {
+  if (grip.Has(event) && !Stage().IsScreenBlocked()) targetAngle = dialogImg->Rotation();
 }
 
 Routine DialogGame::RotateDialog() {

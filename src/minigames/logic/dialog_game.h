@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/wiring.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
@@ -42,6 +43,7 @@ class DialogGame final : public Component, public PressHandler, public DragHandl
   int clearAngleIdx2 = 0;
   /// The first stop has been reached.
   bool isNext = false;
+  Grip grip;
   /// The pointer's and the dial's angles at the press.
   float startAngle = 0;
   float imgAngle = 0;

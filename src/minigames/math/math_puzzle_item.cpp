@@ -1,6 +1,5 @@
 #include "minigames/math/math_puzzle_item.h"
 
-#include "blocks/wiring.h"
 #include "engine/core/text_util.h"
 #include "engine/ui/text.h"
 #include "minigames/math/math_puzzle_body.h"
@@ -47,6 +46,7 @@ int NumberTile::GetNumber() const { return numberTxt ? ParseInt(numberTxt->text)
 
 void NumberTile::OnPointerDown(const PointerEvent& event) {
   DebugLog("----OnPointerDown");
+  grip.Take(event);
   if (Stage().IsScreenBlocked()) return;
   if (linkedSlot) LeaveSlot(*linkedSlot);
   isDragged = false;
@@ -56,24 +56,24 @@ void NumberTile::OnPointerDown(const PointerEvent& event) {
 // A mere tap has no end of drag, yet its press has taken the tile out of its slot.
 void NumberTile::OnPointerUp(const PointerEvent& event) {
   DebugLog("----OnPointerUp");
-  if (!isDragged && !Stage().IsScreenBlocked()) LetGo(event.position);
+  if (grip.Has(event) && !isDragged && !Stage().IsScreenBlocked()) LetGo(event);
 }
 
 void NumberTile::OnDrag(const PointerEvent& event) {
-  if (Stage().IsScreenBlocked()) return;
+  if (!grip.Has(event) || Stage().IsScreenBlocked()) return;
   isDragged = true;
   Object().SetPosition(event.position + offsetPos);
 }
 
 void NumberTile::OnEndDrag(const PointerEvent& event) {
   DebugLog("----OnEndDrag g n = {}", Object().Name());
-  if (Stage().IsScreenBlocked()) return;
-  LetGo(event.position);
+  if (!grip.Has(event) || Stage().IsScreenBlocked()) return;
+  LetGo(event);
   PlayTouchSound();
 }
 
-void NumberTile::LetGo(Vec2 pointer) {
-  if (NumberSlot* slot = SlotAt(pointer)) {
+void NumberTile::LetGo(const PointerEvent& event) {
+  if (NumberSlot* slot = SlotAt(event.position); slot && !event.isCancelled) {
     EnterSlot(*slot);
   } else {
     GoBack();

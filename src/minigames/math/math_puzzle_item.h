@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/wiring.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
@@ -51,7 +52,7 @@ class NumberTile : public Component, public PressHandler, public DragHandler {
  private:
   void OnCreate() override { startPos = Object().AnchoredPosition(); }
 
-  void LetGo(Vec2 pointer);
+  void LetGo(const PointerEvent& event);
   void EnterSlot(NumberSlot& slot);
   void GoBack();
   void DropCopy();
@@ -62,6 +63,7 @@ class NumberTile : public Component, public PressHandler, public DragHandler {
   Vec2 startPos{0, 0};
   Vec2 offsetPos{0, 0};
   Ref<NumberSlot> linkedSlot;
+  Grip grip;
   bool isDragged = false;
 };
 

@@ -1,6 +1,5 @@
 #include "minigames/math/math_puzzle_sign_item2.h"
 
-#include "blocks/wiring.h"
 #include "stage/game_scene_manager.h"
 
 namespace oona {
@@ -10,11 +9,12 @@ void MathPuzzleSignItem2::Describe(Type<MathPuzzleSignItem2>& type) {
 }
 
 void MathPuzzleSignItem2::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   if (!Stage().IsScreenBlocked()) clickedPos = event.position;
 }
 
 void MathPuzzleSignItem2::OnPointerUp(const PointerEvent& event) {
-  if (Stage().IsScreenBlocked()) return;
+  if (!grip.IsReleasedBy(event) || Stage().IsScreenBlocked()) return;
   if (clickDistance != 0 && glm::distance(clickedPos, event.position) >= clickDistance) return;
   isMultiple = !isMultiple;
   Restart(coRotate, RotateStart(isMultiple ? multipleAngle : plusAngle));

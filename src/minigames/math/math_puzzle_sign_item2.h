@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/wiring.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
@@ -24,6 +25,7 @@ class MathPuzzleSignItem2 final : public Component, public PressHandler {
 
   /// A pointer that travels this far does not tap; 0 allows any travel.
   float clickDistance = 0;
+  Grip grip;
   Vec2 clickedPos{0, 0};
   bool isMultiple = false;
   RoutineHandle coRotate;

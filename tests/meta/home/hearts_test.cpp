@@ -68,6 +68,17 @@ TEST_F(HeartsTest, AShortStrokeDrainsAwayAndTheNextBeginsEmpty) {
   EXPECT_EQ(Cheese().DearExp, 0);
 }
 
+TEST_F(HeartsTest, TwoFingersDoNotStroke) {
+  Collect(1);
+  Visit();
+  Down(Cat("Cheese").Position(), 1);
+  Stroke("Cheese", 30);
+  Up(1);
+  EXPECT_EQ(Box().GetUserAction(UserActionID::DearExps), 0);
+  Stroke("Cheese");
+  EXPECT_GT(Box().GetUserAction(UserActionID::DearExps), 0);
+}
+
 TEST_F(HeartsTest, AStrokeThatCannotBeStoredWholeStoresNothingAndKeepsTheHeart) {
   Collect(1);
   Visit();

@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "support/play_test.h"
 
 namespace oona {
@@ -39,6 +40,26 @@ TEST_F(DialTest, AStepBackOrAJumpLosesTheFirstStop) {
     Turn(slip);
     EXPECT_FALSE(HoldsFirstStop()) << slip;
   }
+}
+
+TEST_F(DialTest, ASecondFingerTakesItOverWithoutAJump) {
+  FindFirstStop();
+  Play("down 1 Dial{:+.0f},{:.0f}", -200 * std::cos(angle), -200 * std::sin(angle));
+  Turn(0.1F);
+  EXPECT_TRUE(HoldsFirstStop());
+}
+
+TEST_F(PlayTest, ALetterIsTurnedOrMovedOnlyByTheLastFingerOnItAndNotByAPause) {
+  Play("game 55\n talk");
+  const SceneObject& letter = *SceneObject::Find("C");
+  const Vec2 start = letter.Position();
+  Play("down 0 C\n pause\n resume\n wait 0.1\n down 0 C\n move 0 @-500,300\n pause\n resume\n wait 0.1");
+  EXPECT_EQ(letter.Rotation(), 0);
+  EXPECT_LT(glm::distance(letter.Position(), start), 1);
+
+  const Vec2 rest = letter.Position();
+  Play("down 1 C\n down 2 C\n move 2 C+0,-200\n up 2\n up 1");
+  EXPECT_LT(glm::distance(letter.Position(), rest - Vec2(0, 200)), 1);
 }
 
 TEST_F(PlayTest, TheSignOpensOnlyWithTheCJustAboveTheLAndOnTheBoard) {
