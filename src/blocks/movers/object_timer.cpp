@@ -48,8 +48,6 @@ Routine ObjectTimer::CountDown() {
   float time = startTime;
   while (time > kSlack) {
     co_await Seconds(gapTime);
-    // Reading a hint must not cost the stage, but an ending that is being acted out goes on.
-    if (Stage().IsGamePause() && !Stage().IsScreenBlocked()) continue;
     time -= gapTime;
     DebugLog("----time = {}, idx = {}", time, curruntIdx);
     if (time <= timeLines[curruntIdx]->Time() + kSlack) MoveOn();
