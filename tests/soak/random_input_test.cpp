@@ -2,7 +2,6 @@
 
 #include "app/app_manager.h"
 #include "app/tov_scene_manager.h"
-#include "app/ui/popup.h"
 #include "data/box_manager.h"
 #include "engine/core/game_time.h"
 #include "engine/scene/screen.h"
@@ -17,6 +16,8 @@ namespace oona {
 
 // Random input in every scene and game: nothing may crash or log an error, and there is always a way out.
 namespace {
+
+using playtest::TopPopup;
 
 constexpr int kFingers = 3;
 
@@ -68,14 +69,6 @@ class Monkey {
     if (!Input::Get().IsDown(finger)) return host.Down(finger, Somewhere());
     if (Below(2) == 0) return host.Move(finger, Somewhere());
     host.Up(finger);
-  }
-
-  static SceneObject* TopPopup() {
-    SceneObject* top = nullptr;
-    for (const auto* popup : World::Get().Top().GetAllInChildren<UI_PopupBehaviour>()) {
-      if (popup->IsOpend()) top = &popup->Object();
-    }
-    return top;
   }
 
   static std::vector<const SceneObject*> ButtonsIn(SceneObject& root) {

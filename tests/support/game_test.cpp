@@ -6,6 +6,8 @@
 
 #include "app/tov_scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "playtest/view.h"
 
 namespace oona {
 
@@ -31,9 +33,22 @@ void ColdGameTest::StepUntil(const std::function<bool()>& condition, float secon
   }
 }
 
+void ColdGameTest::Press(Spot spot) const {
+  Tap(spot);
+  Wait(1.3F);
+}
+
 void ColdGameTest::ChangeSave(std::string_view sql) const {
   const SqlResult result = SqlConnection(SaveFile(), SqlConnection::Mode::ReadWrite).Run(sql);
   if (!result) throw std::runtime_error(result.error);
+}
+
+std::string ColdGameTest::TextOf(const SceneObject& object) { return object.Require<Text>().text; }
+
+std::vector<std::string> ColdGameTest::OpenPopups() {
+  std::vector<std::string> names;
+  for (const SceneObject* popup : playtest::OpenPopups()) names.push_back(popup->Name());
+  return names;
 }
 
 int ColdGameTest::CountOf(std::string_view name) {

@@ -21,6 +21,8 @@ class ColdGameTest : public EngineTest {
   void EnterScene(Scene scene);
   /// Throws when `seconds` pass without the condition coming true.
   void StepUntil(const std::function<bool()>& condition, float seconds = 10) const;
+  /// Taps, and waits for whatever that opens, closes or loads.
+  void Press(Spot spot) const;
 
   /// Runs SQL on the save that there is, behind the game's back.
   void ChangeSave(std::string_view sql) const;
@@ -28,6 +30,10 @@ class ColdGameTest : public EngineTest {
 
   static AppManager& Hub() { return AppManager::Instance(); }
   static BoxManager& Box() { return BoxManager::Instance(); }
+  static int Catfood() { return Box().GetHavings(HaveID::Catfood); }
+  static std::string TextOf(const SceneObject& object);
+  /// From the top down.
+  static std::vector<std::string> OpenPopups();
   /// How many popups, or other active objects, of that name there are.
   static int CountOf(std::string_view name);
   /// The analytics events since the last call, each as "event" or "event(value, value)". It forgets the

@@ -1,10 +1,8 @@
 #include "support/map_test.h"
 
 #include "app/tov_scene_manager.h"
-#include "app/ui/popup.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "support/databases.h"
 
 namespace oona {
@@ -22,8 +20,9 @@ constexpr std::string_view kRows = R"(
 }  // namespace
 
 void MapTest::Start(std::string_view contentSql) {
-  WriteContent("Scenes/GameScene.yaml", "name: GameScene");
-  WriteContent("Scenes/HomeScene.yaml", "name: HomeScene");
+  for (const int game : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 201, 202}) {
+    WriteContent(fmt::format("Prefabs/Game/Game{}.yaml", game), "use: Prefabs/Game/Kit/Stage");
+  }
   ChangeContent(options, fmt::format("{}{}", kRows, contentSql));
   Scenes::Get().Load("TitleScene");
   Wait(0.4F);
@@ -51,13 +50,6 @@ void MapTest::ReturnFromClear(int stage) const {
 
 void MapTest::TapStage(int stage) const { Press(Node(stage)); }
 
-void MapTest::Press(Spot spot) const {
-  Tap(spot);
-  Wait(1.3F);
-}
-
-std::string MapTest::ActiveScene() { return std::string(Scenes::Get().ActiveName()); }
-
 int MapTest::OonaStage() {
   const SceneObject& oona = Named("Oona");
   return glm::length(oona.LocalPosition()) < 0.01F ? std::stoi(oona.Parent()->Name()) : 0;
@@ -76,14 +68,6 @@ std::vector<std::string> MapTest::MarksOf(int stage) {
   return seen;
 }
 
-std::vector<std::string> MapTest::OpenPopups() {
-  std::vector<std::string> names;
-  for (const SceneObject* popup : Named("Popups").Children()) {
-    if (popup->Require<UI_PopupBehaviour>().IsOpend()) names.push_back(popup->Name());
-  }
-  return names;
-}
-
-std::string MapTest::CatfoodShown() { return Named("Catfood").FindDescendant("Count")->Require<Text>().text; }
+std::string MapTest::CatfoodShown() { return TextOf(*Named("Catfood").FindDescendant("Count")); }
 
 }  // namespace oona

@@ -4,17 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "data/box_manager.h"
 #include "data/global.h"
-#include "support/engine_test.h"
+#include "playtest/view.h"
+#include "support/game_test.h"
 
 namespace oona {
 
-/// The real map scene over stage rows of the test's own. The stage and home scenes are empty.
+using playtest::SceneName;
+
+/// The real scenes over stage rows of the test's own, whose games are empty.
 ///
 /// Stages 1 to 12 form a chain of level 1 with the fixed games 101 to 112; stage 13 is not usable. The
 /// games 201 and 202 are of level 2.
-class MapTest : public EngineTest {
+class MapTest : public ColdGameTest {
  protected:
   /// Starts a new player's game as far as the title, with `contentSql` run on those rows.
   void Start(std::string_view contentSql = "");
@@ -26,13 +28,8 @@ class MapTest : public EngineTest {
   void ReturnFromClear(int stage) const;
 
   void TapStage(int stage) const;
-  /// Taps, and waits for whatever that opens, closes or loads.
-  void Press(Spot spot) const;
 
-  static BoxManager& Box() { return BoxManager::Instance(); }
   static Stages Row(int stage) { return Box().GetStages(stage).value(); }
-  static int Catfood() { return Box().GetHavings(HaveID::Catfood); }
-  static std::string ActiveScene();
   static SceneObject& Node(int stage) { return Named(std::to_string(stage)); }
   /// The stage whose node Oona stands on; 0 while she is on her way.
   static int OonaStage();
@@ -41,7 +38,6 @@ class MapTest : public EngineTest {
   static std::string BoardOf(int stage) { return PictureOf(*Node(stage).FindDescendant("Board")); }
   /// The marks that can be seen.
   static std::vector<std::string> MarksOf(int stage);
-  static std::vector<std::string> OpenPopups();
   static std::string CatfoodShown();
   std::vector<std::string> TakeLinks() const { return host->journal.TakeNames("link"); }
 };

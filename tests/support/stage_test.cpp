@@ -1,7 +1,5 @@
 #include "support/stage_test.h"
 
-#include "app/ui/popup.h"
-#include "engine/ui/text.h"
 #include "support/databases.h"
 
 namespace oona {
@@ -29,20 +27,5 @@ void StageTest::EnterAgain() {
   EnterScene(Scene::Game);
   Step();
 }
-
-void StageTest::Press(Spot spot) const {
-  Tap(spot);
-  Wait(1.1F);
-}
-
-std::vector<std::string> StageTest::OpenPopups() {
-  std::vector<std::string> names;
-  for (const auto* popup : Named("Popups").GetAllInChildren<UI_PopupBehaviour>()) {
-    if (popup->IsOpend()) names.insert(names.begin(), popup->Object().Name());
-  }
-  return names;
-}
-
-std::string StageTest::TextOf(const SceneObject& object) { return object.Require<Text>().text; }
 
 }  // namespace oona

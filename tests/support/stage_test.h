@@ -14,11 +14,6 @@ class StageTest : public ColdGameTest {
   /// Enters the same game again, as the map would.
   void EnterAgain();
 
-  /// Taps, and waits for whatever popup that opens or closes.
-  void Press(Spot spot) const;
-  /// From the top down.
-  static std::vector<std::string> OpenPopups();
-  static std::string TextOf(const SceneObject& object);
   /// A point counted from the middle of the screen, like a template's `at`.
   static Vec2 At(float x, float y) { return Vec2(720, 1280) + Vec2(x, y); }
 };

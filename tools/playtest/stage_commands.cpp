@@ -1,10 +1,10 @@
 // What every walkthrough does around its puzzle, by touch: the opening talk, the result and the retry.
 
 #include "app/app_manager.h"
-#include "app/ui/popup.h"
 #include "data/db_manager.h"
 #include "engine/ui/text.h"
 #include "playtest/playtest.h"
+#include "playtest/view.h"
 #include "playtest/words.h"
 #include "stage/game_scene_manager.h"
 
@@ -17,15 +17,6 @@ constexpr float kSettle = 0.5F;
 
 void RequireStage() {
   if (!AppManager::Instance().gameMgr) throw Refusal("no stage is being played");
-}
-
-/// The topmost popup that is open, or none.
-SceneObject* TopPopup() {
-  SceneObject* top = nullptr;
-  for (const auto* popup : SceneObject::Find("Popups")->GetAllInChildren<UI_PopupBehaviour>()) {
-    if (popup->IsOpend()) top = &popup->Object();
-  }
-  return top;
 }
 
 std::string CommentOf(const SceneObject& popup) { return popup.FindDescendant("Comment")->Require<Text>().text; }

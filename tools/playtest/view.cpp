@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "app/ui/popup.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -45,6 +46,19 @@ bool Seen::IsCalled(std::string_view name) const {
 std::string SceneName() {
   const std::string_view name = Scenes::Get().ActiveName();
   return std::string(name == "LoadScene" ? "Loading" : name.substr(0, name.rfind("Scene")));
+}
+
+std::vector<SceneObject*> OpenPopups() {
+  std::vector<SceneObject*> open;
+  for (const auto* popup : World::Get().Top().GetAllInChildren<UI_PopupBehaviour>()) {
+    if (popup->IsOpend()) open.insert(open.begin(), &popup->Object());
+  }
+  return open;
+}
+
+SceneObject* TopPopup() {
+  const auto open = OpenPopups();
+  return open.empty() ? nullptr : open.front();
 }
 
 std::vector<Seen> SeeAll() {

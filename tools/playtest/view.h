@@ -7,6 +7,10 @@
 
 #include "engine/core/math.h"
 
+namespace oona {
+class SceneObject;
+}
+
 // What a playtest can see of the running game.
 namespace oona::playtest {
 
@@ -33,6 +37,11 @@ std::vector<Seen> SeeAll();
 std::vector<Seen> SeeAll(std::string_view name);
 /// Refuses a name that fits no active object, or several.
 Seen SeeOne(std::string_view name);
+
+/// The popups that are open, from the top down.
+std::vector<SceneObject*> OpenPopups();
+/// The first of those, or none.
+SceneObject* TopPopup();
 
 /// The point on the logical screen that a TARGET means.
 Vec2 Locate(const std::string& target);

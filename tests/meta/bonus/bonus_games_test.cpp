@@ -51,7 +51,6 @@ class BonusGame : public StageTest {
     }
   }
 
-  static int Catfood() { return Box().GetHavings(HaveID::Catfood); }
   /// Catfood, coins, IQ and cats.
   static std::array<int, 4> Wealth() {
     return {Catfood(), Box().GetHavings(HaveID::Coin), Box().GetHavings(HaveID::IQ),

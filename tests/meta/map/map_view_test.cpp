@@ -81,7 +81,7 @@ TEST_F(MapViewTest, TheBonusStageAtTheEndStrandsNeitherOonaNorTheView) {
              77);
   for (const int stage : {78, 79}) {
     TapStage(stage);
-    ASSERT_EQ(ActiveScene(), "GameScene") << stage;
+    ASSERT_EQ(SceneName(), "Game") << stage;
     ReturnFromClear(stage);
     EXPECT_EQ(OonaStage(), stage);
   }

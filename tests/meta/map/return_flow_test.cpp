@@ -59,7 +59,7 @@ TEST_F(ReturnFlowTest, AStageEnteredBeforeSheGotThereDoesNotLeaveHerBehind) {
   Wait(0.3F);
   for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(2); ++step) Step();
   TapStage(2);
-  ASSERT_EQ(ActiveScene(), "GameScene");
+  ASSERT_EQ(SceneName(), "Game");
   ReturnFromClear(2);
   EXPECT_EQ(OonaStage(), 3);
 }
@@ -180,7 +180,7 @@ TEST_F(GiftTest, AGiftThatCannotBeMarkedAsTakenIsNotPaid) {
 TEST_F(GiftTest, AnUnknownGiftDoesNotStandInTheWay) {
   ReachGift("Nobody");
   TapStage(2);
-  EXPECT_EQ(ActiveScene(), "GameScene");
+  EXPECT_EQ(SceneName(), "Game");
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ TEST_F(StageEntryTest, ANewPlayerSeesThePrologueOnceAndStandsOnStageOne) {
 TEST_F(StageEntryTest, ATapBindsTheFixedGameAndHandsTheStageOver) {
   StartOnMap();
   TapStage(2);
-  EXPECT_EQ(ActiveScene(), "MainScene") << "its parent is not passed";
+  EXPECT_EQ(SceneName(), "Main") << "its parent is not passed";
 
   host->journal.Take();
   TapStage(1);
-  EXPECT_EQ(ActiveScene(), "GameScene");
+  EXPECT_EQ(SceneName(), "Game");
   EXPECT_EQ(Global::currentGameID, 101);
   EXPECT_EQ(Global::currentStageData->GameID, 101);
   EXPECT_EQ(Box().GetGames_GameTry(101), 1);
@@ -59,7 +59,7 @@ TEST_F(StageEntryTest, APoolHandsOutEachGameOnceAndForGood) {
   EXPECT_EQ(Row(1).GameID + Row(2).GameID, 201 + 202);
   EXPECT_EQ(Box().GetGames_GameTry(Row(1).GameID), 2);
   TapStage(3);
-  EXPECT_EQ(ActiveScene(), "MainScene") << "the pool is dry";
+  EXPECT_EQ(SceneName(), "Main") << "the pool is dry";
 }
 
 TEST_F(StageEntryTest, AGameIsBoundBothWaysOrNotAtAll) {
@@ -109,7 +109,7 @@ TEST_F(StageEntryTest, TheTestFieldPlaysAnyGameOnAnyUsableStage) {
   Tap("InputStage");
   TypeText("202");
   TapStage(3);
-  EXPECT_EQ(ActiveScene(), "GameScene");
+  EXPECT_EQ(SceneName(), "Game");
   EXPECT_EQ(Global::currentGameID, 202);
   EXPECT_EQ(Row(3).GameID, 202);
 }
@@ -136,7 +136,7 @@ TEST_F(BlockedStageTest, TheLastTinClearsTheWayAndASecondTapEnters) {
   ExpectUnlocked(0);
   EXPECT_EQ(CatfoodShown(), "0");
   TapStage(2);
-  EXPECT_EQ(ActiveScene(), "GameScene");
+  EXPECT_EQ(SceneName(), "Game");
 }
 
 TEST_F(BlockedStageTest, AnUnlockThatCannotBeStoredCostsNothing) {

@@ -39,7 +39,7 @@ TEST_F(MenusTest, AnAdThatIsClosedOrFailsCostsNoRestAndPaysNothing) {
   Press("Buy");
   host->ads.outcome = HeadlessAds::Outcome::ShowFail;
   Press("Buy");
-  EXPECT_THAT(OpenPopups(), ElementsAre("ShopPop", "AdsNoticePop"));
+  EXPECT_THAT(OpenPopups(), ElementsAre("AdsNoticePop", "ShopPop"));
   EXPECT_TRUE(Named("Buy").IsActive());
   EXPECT_EQ(Catfood(), 5);
 }
@@ -78,7 +78,7 @@ TEST_F(MenusTest, FurtherPopupsOpenAboveTheSettings) {
   Press("Setting");
   for (const std::string name : {"PushMsg", "GameInfo"}) {
     Press(name);
-    EXPECT_THAT(OpenPopups(), ElementsAre("SettingPop", name + "Pop"));
+    EXPECT_THAT(OpenPopups(), ElementsAre(name + "Pop", "SettingPop"));
     Press(name + "Pop/Panel/Done");
   }
   EXPECT_THAT(OpenPopups(), ElementsAre("SettingPop"));
@@ -106,7 +106,7 @@ TEST_F(MenusTest, TheBackKeyAsksOnceBeforeQuitting) {
 TEST_F(MenusTest, TheHomeButtonLeadsHome) {
   Press("Home");
   Wait(3);
-  EXPECT_EQ(ActiveScene(), "HomeScene");
+  EXPECT_EQ(SceneName(), "Home");
 }
 
 }  // namespace
