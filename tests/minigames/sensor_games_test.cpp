@@ -43,6 +43,14 @@ TEST_F(SensorGameTest, AGuessedAgeIsWrongWhileCandlesBurnOrHideOthers) {
   Play("tap Age\n type {}\n tap Answer\n fails WrongAge", CountCandles());
 }
 
+TEST_F(SensorGameTest, ACandleFollowsOnlyTheLastFingerOnIt) {
+  Play("game 51\n talk\n blow 0.3");
+  const auto topmost = [] { return SeeAll("Candles/Candle").back().rect.Center(); };
+  const Vec2 place = topmost();
+  Play("down 1 {0},{1}\n down 2 {0},{1}\n move 1 @0,700", place.x, place.y);
+  EXPECT_EQ(topmost(), place);
+}
+
 TEST_F(SensorGameTest, OnlyASteadyFingerOnTheSixHoldsADie) {
   Play("game 48\n talk");
   Play("down 0 {}\n shake\n up 0\n wait 1\n expect text 3", ShowsSix("LeftDie") ? "RightDie" : "LeftDie");

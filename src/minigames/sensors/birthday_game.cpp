@@ -35,12 +35,13 @@ void BirthdayGameCandleSetter::TurnOff() const {
 }
 
 void BirthdayGameCandleSetter::OnPointerDown(const PointerEvent& event) {
+  grip.Take(event);
   clickedPos = Object().Position();
   if (!Stage().IsScreenBlocked()) offsetPos = PickUp(Object(), event.position);
 }
 
 void BirthdayGameCandleSetter::OnDrag(const PointerEvent& event) {
-  if (Stage().IsScreenBlocked()) return;
+  if (!grip.Has(event) || Stage().IsScreenBlocked()) return;
   Object().SetPosition(event.position + offsetPos);
   if (glm::distance(clickedPos, Object().Position()) > 1) isOverUnit = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/wiring.h"
 #include "engine/resources/sprite.h"
 #include "engine/ui/pointer.h"
 #include "minigames/sensors/blow_game.h"
@@ -32,6 +33,7 @@ class BirthdayGameCandleSetter final : public Component, public PressHandler, pu
 
   int candleIdx = -1;
   bool isOverUnit = false;
+  Grip grip;
   Vec2 clickedPos{0, 0};
   Vec2 offsetPos{0, 0};
 };
