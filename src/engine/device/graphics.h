@@ -39,14 +39,16 @@ class Graphics {
   virtual ~Graphics() = default;
 
   /// The picture as large as it must be to cover `size`, in its own shape; empty when it is damaged.
-  virtual Bitmap RasterizeSvg(std::string_view svg, Vec2 nativeSize, Pixels size) = 0;
+  /// Several threads call this at once.
+  virtual Bitmap RasterizeSvg(std::string_view svg, Vec2 nativeSize, Pixels size) const = 0;
   virtual GlyphBitmap RasterizeGlyph(char32_t character, bool isBold, float pixelsPerEm) = 0;
   /// How far the character moves the pen, in ems.
   virtual float Advance(char32_t character, bool isBold) = 0;
 
   /// Clears the frame and tells how many pixels show the logical screen. The calls below need a frame.
   virtual Pixels BeginFrame() = 0;
-  virtual std::unique_ptr<Texture> Upload(const Bitmap& bitmap) = 0;
+  /// All of it must be written before it is drawn.
+  virtual std::unique_ptr<Texture> NewTexture(Pixels size) = 0;
   /// Three vertices to a triangle; plain colour without a texture.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) = 0;
 };

@@ -24,9 +24,11 @@ class NodeBuilder {
       node.text = yaml.Scalar();
     } else if (yaml.IsSequence()) {
       node.kind = Node::Kind::List;
+      node.items.reserve(yaml.size());
       for (const YAML::Node& item : yaml) node.items.push_back(Build(item, depth + 1));
     } else if (yaml.IsMap()) {
       node.kind = Node::Kind::Map;
+      node.entries.reserve(yaml.size());
       for (const auto& entry : yaml) {
         const Node key = Build(entry.first, depth + 1);
         if (node.Find(key.Text())) key.Fail(fmt::format("\"{}\" is given twice", key.text));

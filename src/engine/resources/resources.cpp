@@ -123,10 +123,10 @@ void Resources::ReportDamage(std::string_view what) {
 
 Sprite Resources::FindSprite(std::string_view path) {
   if (const auto known = pictures.find(path); known != pictures.end()) return Sprite(&known->second);
-  std::string svg = Read(fmt::format("{}.svg", path)).value_or("");
+  const std::string svg = Read(fmt::format("{}.svg", path)).value_or("");
   const Vec2 size(RootAttribute(svg, "width"), RootAttribute(svg, "height"));
   if (size.x <= 0 || size.y <= 0 || !Trim(svg).ends_with("</svg>")) return {};
-  return Sprite(&pictures.emplace(path, Picture{std::string(path), std::move(svg), size}).first->second);
+  return Sprite(&pictures.emplace(path, Picture{std::string(path), size}).first->second);
 }
 
 }  // namespace oona

@@ -40,6 +40,8 @@ class Resources {
   std::optional<std::string> FindSound(std::string_view path) const;
   /// The file of that name, extension included. A name cannot lead out of the content.
   std::optional<std::string> FindFile(std::string_view name) const;
+  /// All that such a file holds.
+  std::optional<std::string> Read(std::string_view name) const;
   /// The resource paths of all files with that extension below `folder`, sorted.
   std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
@@ -58,8 +60,6 @@ class Resources {
  private:
   template <class T>
   using ByPath = std::map<std::string, T, std::less<>>;
-
-  std::optional<std::string> Read(std::string_view name) const;
 
   std::vector<std::string> folders;
   TypeRegistry types;

@@ -7,10 +7,9 @@
 
 namespace oona {
 
-/// An SVG picture of the content, as loaded. It lives as long as the engine.
+/// An SVG picture of the content, whose file is read whenever it is rasterised. It lives as long as the engine.
 struct Picture {
   std::string path;
-  std::string svg;
   /// The size it was drawn at, in world units.
   Vec2 nativeSize{0, 0};
 };

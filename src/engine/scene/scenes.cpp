@@ -45,6 +45,7 @@ void Scenes::Advance() {
   }
   activeIndex = pendingIndex;
   World::Get().ClearScene();
+  Resources::Get().ReleaseUnused();
   scene->Instantiate().SetAsFirstSibling();
 }
 

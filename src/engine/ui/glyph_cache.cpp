@@ -62,7 +62,8 @@ GlyphCache::Glyph GlyphCache::Pack(const GlyphBitmap& glyph) {
   const Pixels size = glyph.bitmap.size;
   if (cursor.x + size.x > kPageSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
   if (pages.empty() || cursor.y + size.y > kPageSide) {
-    pages.push_back(graphics.Upload(Bitmap(Pixels(kPageSide), kClearWhite)));
+    pages.push_back(graphics.NewTexture(Pixels(kPageSide)));
+    pages.back()->Write({0, 0}, Bitmap(Pixels(kPageSide), kClearWhite));
     cursor = {0, 0};
     rowHeight = 0;
   }

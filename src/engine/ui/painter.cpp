@@ -47,13 +47,14 @@ void Cut(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, const HalfP
 
 void Painter::PaintFrame(const SceneObject& top) {
   const Vec2 frame = graphics.BeginFrame();
+  pictures.BeginFrame(frame);
   toPixels = {};
   visible = {{0, 0}, frame};
   clip.clear();
   PushMask(visible);
   PaintChildren(top, {.worldToPixels = Affine::From({0, 0}, 0, frame / top.Size())});
-  Flush();
-  pictures.Evict();
+  pictures.Finish();
+  DrawBatches();
   glyphs.Evict();
 }
 
@@ -64,8 +65,7 @@ Vec2 Painter::Snap(Vec2 point) const {
 void Painter::Draw(const Quad& quad, std::span<const HalfPlane> within) {
   const Color color = Tinted(quad.color.WithAlpha(Clamp01(quad.color.a)), tint);
   if (color.a < kInvisible || quad.rect.Size().x <= 0 || quad.rect.Size().y <= 0 || !IsVisible(quad.rect)) return;
-  if (quad.texture != batchTexture) Flush();
-  batchTexture = quad.texture;
+  if (batches.empty() || batches.back().texture != quad.texture) batches.push_back({quad.texture, vertices.size()});
 
   const auto places = CornersOf(quad.rect.min, quad.rect.max);
   const auto texels = CornersOf(quad.texelMin, quad.texelMax);
@@ -139,12 +139,17 @@ void Painter::AddPolygon(std::span<const Vertex, 4> corners, std::span<const Hal
   polygon.assign(corners.begin(), corners.end());
   for (const HalfPlane& plane : within) Cut(polygon, scratch, plane, [&](Vec2 p) { return toPixels.Unapply(p); });
   for (const HalfPlane& plane : clip) Cut(polygon, scratch, plane, [](Vec2 p) { return p; });
-  for (size_t i = 2; i < polygon.size(); ++i) batch.insert(batch.end(), {polygon[0], polygon[i - 1], polygon[i]});
+  for (size_t i = 2; i < polygon.size(); ++i) vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
 }
 
-void Painter::Flush() {
-  if (!batch.empty()) graphics.DrawTriangles(batchTexture, batch);
-  batch.clear();
+void Painter::DrawBatches() {
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const auto [texture, first] = batches[i];
+    const size_t end = i + 1 < batches.size() ? batches[i + 1].first : vertices.size();
+    if (end > first) graphics.DrawTriangles(texture, std::span(vertices).subspan(first, end - first));
+  }
+  batches.clear();
+  vertices.clear();
 }
 
 }  // namespace oona

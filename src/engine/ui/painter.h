@@ -58,13 +58,19 @@ class Painter {
     void Add(const SceneObject& object);
   };
 
+  /// The vertices from `first` up to the next batch.
+  struct Batch {
+    const Texture* texture;
+    size_t first;
+  };
+
   void Paint(const SceneObject& object, Look look);
   void PaintChildren(const SceneObject& object, const Look& look);
   void PushMask(const Rect& rect);
   bool IsUpright() const;
   void AddSoftEdge(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within);
   void AddPolygon(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within);
-  void Flush();
+  void DrawBatches();
 
   Graphics& graphics;
   PictureCache pictures;
@@ -76,8 +82,9 @@ class Painter {
   std::vector<HalfPlane> clip;
   Rect visible;
 
-  const Texture* batchTexture = nullptr;
-  std::vector<Vertex> batch;
+  /// The whole frame is gathered first, while the pictures that it lacks are rasterised.
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
   /// Kept for their capacity.
   std::vector<Vertex> polygon;
   std::vector<Vertex> scratch;

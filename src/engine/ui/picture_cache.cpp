@@ -5,28 +5,25 @@
 
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
+#include "engine/ui/picture_raster.h"
 #include "engine/ui/size_watch.h"
 
 namespace oona {
 namespace {
 
-constexpr float kMaxSide = 4096;
-constexpr float kMaxArea = 5e6F;
-constexpr size_t kBudgetBytes = 12 << 20;
-constexpr size_t kStepBudgetBytes = 512 << 10;
+/// The rasters that are kept would cover the frame this many times.
+constexpr size_t kBudgetFrames = 4;
+/// The work that a frame takes on when it has the choice; see `EffortOf`.
+constexpr size_t kFrameEffort = 150'000;
 constexpr int kKeepSteps = 5 * Time::kStepsPerSecond;
-/// Over the budget too, so that the frames of a flip-book animation stay.
-constexpr int kLeastKeepSteps = Time::kStepsPerSecond;
+/// No host shows fewer frames than one in this many steps.
+constexpr int kRecentSteps = 6;
 constexpr int kHitMapSide = 256;
 
 size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 
-/// What to scale a size by for a texture to hold it.
-float LimitFactor(Vec2 size) {
-  return std::min({1.0F, kMaxSide / std::max(size.x, size.y), std::sqrt(kMaxArea / (size.x * size.y))});
-}
-
-Pixels Limited(Vec2 size) { return glm::max(Pixels(size * LimitFactor(size)), 1); }
+/// In pixels. Reading a character of the picture takes about as long as filling two of those.
+size_t EffortOf(const Drawing& drawing, Pixels size) { return BytesOf(size) / sizeof(Rgba) + 2 * drawing.svg.size(); }
 
 bool IsNearEnough(Pixels raster, Pixels shown) {
   // Rasterising a backdrop would be felt as a hitch, so those are stretched further.
@@ -37,59 +34,73 @@ bool IsNearEnough(Pixels raster, Pixels shown) {
 }
 
 Pixels RungAbove(Pixels size) {
-  return Limited({SizeWatch::RungAbove(static_cast<float>(size.x)), SizeWatch::RungAbove(static_cast<float>(size.y))});
+  return FitForTexture(
+      {SizeWatch::RungAbove(static_cast<float>(size.x)), SizeWatch::RungAbove(static_cast<float>(size.y))});
+}
+
+Bitmap OrBlank(Bitmap bitmap, const Picture& picture, Pixels size) {
+  if (!bitmap.pixels.empty()) return bitmap;
+  Log::Error("the picture {} cannot be drawn", picture.path);
+  return Bitmap(size);
 }
 
 }  // namespace
 
+void PictureCache::BeginFrame(Pixels frame) {
+  budget = kBudgetFrames * BytesOf(frame);
+  effort = 0;
+  DropUnusedSince(Time::Step() - kKeepSteps);
+  std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
+}
+
 const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels size, bool isAtRest) {
-  const Pixels shown = Limited(size);
+  const Pixels shown = FitForTexture(size);
   const Pixels wanted = isAtRest ? shown : RungAbove(shown);
   std::list<Raster>& known = rasters[&picture];
   auto raster = std::ranges::find_if(known, [&](const Raster& candidate) {
     return candidate.size == wanted || (!isAtRest && IsNearEnough(candidate.size, shown));
   });
-  if (std::exchange(countedStep, Time::Step()) != Time::Step()) bytesThisStep = 0;
-  // A zoom changes every picture's size at once. They take turns, and until then make do with their newest raster.
-  const bool mustWait = !isAtRest && !known.empty() && bytesThisStep > kStepBudgetBytes;
-  if (raster == known.end() && mustWait) --raster;
-  if (raster == known.end()) {
-    Bitmap bitmap = Rasterize(picture, wanted);
-    bitmap.BleedEdges();
-    raster = known.insert(known.end(), {wanted, graphics.Upload(bitmap)});
-    bytes += BytesOf(wanted);
-    bytesThisStep += BytesOf(wanted);
+  // A zoom changes every picture's size at once, and so does its end. They take turns, and until then make do with
+  // the raster that they have just shown.
+  if (raster == known.end() && effort > kFrameEffort) {
+    const auto latest = std::ranges::max_element(known, {}, &Raster::usedAt);
+    if (latest != known.end() && (!isAtRest || latest->usedAt >= Time::Step() - kRecentSteps)) raster = latest;
   }
+  if (raster == known.end()) raster = known.insert(known.end(), Begin(picture, wanted));
   raster->usedAt = Time::Step();
   return *raster;
+}
+
+void PictureCache::Finish() {
+  for (Job& job : std::exchange(jobs, {})) {
+    job.texture->Write({0, job.top}, OrBlank(job.band.get(), *job.picture, job.size));
+  }
 }
 
 float PictureCache::AlphaAt(const Picture& picture, Vec2 point) {
   Bitmap& map = hitMaps[&picture];
   if (map.pixels.empty()) {
     const Vec2 shape = picture.nativeSize / std::max(picture.nativeSize.x, picture.nativeSize.y);
-    map = Rasterize(picture, Pixels(glm::ceil(shape * Vec2(kHitMapSide))));
+    const Pixels size = glm::ceil(shape * Vec2(kHitMapSide));
+    map = OrBlank(Rasterize(graphics, Drawing(picture), size), picture, size);
   }
   const Pixels at = glm::clamp(Pixels(Vec2(point.x, 1 - point.y) * Vec2(map.size)), Pixels(0), map.size - 1);
   return static_cast<float>(map.At(at.x, at.y).a) / 255;
 }
 
-void PictureCache::Evict() { DropUnusedSince(Time::Step() - (bytes > kBudgetBytes ? kLeastKeepSteps : kKeepSteps)); }
-
-Bitmap PictureCache::Rasterize(const Picture& picture, Pixels size) {
-  const Vec2 scale = Vec2(size) / picture.nativeSize;
-  const float excess = LimitFactor(picture.nativeSize * std::max(scale.x, scale.y) * 0.99F);
-  Bitmap bitmap = graphics.RasterizeSvg(picture.svg, picture.nativeSize, glm::max(Pixels(Vec2(size) * excess), 1));
-  if (bitmap.pixels.empty()) {
-    Log::Error("the picture {} cannot be drawn", picture.path);
-    return Bitmap(size);
+PictureCache::Raster PictureCache::Begin(const Picture& picture, Pixels size) {
+  for (int age = kKeepSteps / 2; bytes + BytesOf(size) > budget && age > kRecentSteps; age /= 2) {
+    DropUnusedSince(Time::Step() - age);
   }
-  // A single row or column too many comes of rounding, and cutting it off keeps the rest sharp.
-  const auto trim = [](int length, int wanted) { return length == wanted + 1 ? wanted : length; };
-  const Pixels trimmed(trim(bitmap.size.x, size.x), trim(bitmap.size.y, size.y));
-  if (trimmed != bitmap.size) bitmap = bitmap.Cut({0, 0}, trimmed);
-  if (bitmap.size != size) bitmap = bitmap.Resized(size);
-  return bitmap;
+  Raster raster{size, graphics.NewTexture(size)};
+  const auto drawing = std::make_shared<const Drawing>(picture);
+  for (const Band band : BandsOf(*drawing, size)) {
+    auto result = workers.Start([this, drawing, size, band] { return RasterizeBand(graphics, *drawing, size, band); });
+    jobs.push_back({&picture, raster.texture.get(), band.top, {size.x, band.height}, std::move(result)});
+  }
+  bytes += BytesOf(size);
+  effort += EffortOf(*drawing, size);
+  return raster;
 }
 
 void PictureCache::DropUnusedSince(int64_t step) {
@@ -100,7 +111,6 @@ void PictureCache::DropUnusedSince(int64_t step) {
       return isStale;
     });
   }
-  std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
 }
 
 }  // namespace oona

@@ -3,6 +3,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/workers.h"
 #include "engine/device/graphics.h"
 #include "engine/resources/sprite.h"
 
@@ -19,26 +20,40 @@ class PictureCache {
 
   explicit PictureCache(Graphics& graphics) : graphics(graphics) {}
 
+  /// Drops what has not been shown for a while. New rasters push out old ones sooner when memory is tight.
+  void BeginFrame(Pixels frame);
   /// At rest, a raster of exactly that size unless that is too large; otherwise one that is near enough.
+  /// A new one is rasterised on other threads, and its texture must not be drawn before `Finish`.
   const Raster& Get(const Picture& picture, Pixels size, bool isAtRest);
+  /// Once a frame: waits for the new rasters and fills their textures.
+  void Finish();
   /// From 0 to 1, at a point from (0, 0) at the picture's bottom left to (1, 1).
   float AlphaAt(const Picture& picture, Vec2 point);
 
-  /// Between frames: drops what has not been shown for a while, and sooner when memory is tight.
-  void Evict();
   size_t Bytes() const { return bytes; }
 
  private:
-  Bitmap Rasterize(const Picture& picture, Pixels size);
+  /// A band of a texture that is being rasterised.
+  struct Job {
+    const Picture* picture;
+    Texture* texture;
+    int top;
+    Pixels size;
+    std::future<Bitmap> band;
+  };
+
+  Raster Begin(const Picture& picture, Pixels size);
   void DropUnusedSince(int64_t step);
 
   Graphics& graphics;
   std::unordered_map<const Picture*, std::list<Raster>> rasters;
   std::unordered_map<const Picture*, Bitmap> hitMaps;
   size_t bytes = 0;
-  /// What has been rasterised in `countedStep`.
-  size_t bytesThisStep = 0;
-  int64_t countedStep = 0;
+  size_t budget = 0;
+  /// What this frame has begun.
+  std::vector<Job> jobs;
+  size_t effort = 0;
+  Workers workers;
 };
 
 }  // namespace oona

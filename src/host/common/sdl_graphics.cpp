@@ -34,7 +34,7 @@ class SdlTexture final : public Texture {
   void Write(Pixels at, const Bitmap& part) override {
     constexpr int kBandHeight = 128;
     const int pitch = part.size.x * static_cast<int>(sizeof(Rgba));
-    std::vector<uint32_t> band(static_cast<size_t>(part.size.x) * kBandHeight);
+    std::vector<uint32_t> band(static_cast<size_t>(part.size.x) * std::min(kBandHeight, part.size.y));
     for (int y = 0; y < part.size.y; y += kBandHeight) {
       const SDL_Rect rect{at.x, at.y + y, part.size.x, std::min(kBandHeight, part.size.y - y)};
       SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, &part.pixels[static_cast<size_t>(y) * rect.w], pitch,
@@ -139,7 +139,7 @@ Rect SdlGraphics::Viewport(Vec2 window) {
   return {min, min + size};
 }
 
-Bitmap SdlGraphics::RasterizeSvg(std::string_view svg, Vec2 nativeSize, Pixels size) {
+Bitmap SdlGraphics::RasterizeSvg(std::string_view svg, Vec2 nativeSize, Pixels size) const {
   const Vec2 scale = Vec2(size) / nativeSize;
   const Pixels side = scale.x >= scale.y ? Pixels(size.x, 0) : Pixels(0, size.y);
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -167,11 +167,9 @@ Pixels SdlGraphics::BeginFrame() {
   return viewport.Size();
 }
 
-std::unique_ptr<Texture> SdlGraphics::Upload(const Bitmap& bitmap) {
-  const Pixels size = bitmap.size + (isSoftware ? kSoftwareMargin : 0);
-  auto texture = std::make_unique<SdlTexture>(renderer, size, isSoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  texture->Write({0, 0}, bitmap);
-  return texture;
+std::unique_ptr<Texture> SdlGraphics::NewTexture(Pixels size) {
+  if (isSoftware) return std::make_unique<SdlTexture>(renderer, size + kSoftwareMargin, SDL_ScaleModeNearest);
+  return std::make_unique<SdlTexture>(renderer, size, SDL_ScaleModeLinear);
 }
 
 void SdlGraphics::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {

@@ -22,12 +22,12 @@ class SdlGraphics final : public Graphics {
   /// The part of a window of that size that shows the logical screen, in whole pixels.
   static Rect Viewport(Vec2 window);
 
-  Bitmap RasterizeSvg(std::string_view svg, Vec2 nativeSize, Pixels size) override;
+  Bitmap RasterizeSvg(std::string_view svg, Vec2 nativeSize, Pixels size) const override;
   GlyphBitmap RasterizeGlyph(char32_t character, bool isBold, float pixelsPerEm) override;
   float Advance(char32_t character, bool isBold) override;
 
   Pixels BeginFrame() override;
-  std::unique_ptr<Texture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<Texture> NewTexture(Pixels size) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) override;
 
  private:

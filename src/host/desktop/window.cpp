@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -29,6 +30,15 @@ const char* VideoDrivers() {
   throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+/// Before any thread starts. Each that rasterises would keep a heap of its own, and the textures of a driver
+/// without a GPU would leave holes in the main one.
+void KeepHeapSmall() {
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+  // That driver frees megabytes after each frame and needs them again for the next.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 Vec2 SizeForDisplay() {
   constexpr float kShareOfHeight = 0.88F;
   SDL_Rect usable{0, 0, 1920, 1080};
@@ -39,12 +49,15 @@ Vec2 SizeForDisplay() {
 }  // namespace
 
 Window::Library::Library() {
+  KeepHeapSmall();
   if (!IsSet(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   SDL_SetHint(SDL_HINT_APP_NAME, "Oona");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Tinted textures need none, and compiling them takes megabytes.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
   // An input method must not swallow the stand-in keys.
   SDL_StopTextInput();

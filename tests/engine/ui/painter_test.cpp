@@ -114,6 +114,21 @@ TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
   EXPECT_EQ(TextureBytes(), 100 * 50 * sizeof(Rgba));
 }
 
+TEST_F(PainterTest, ALargePictureShowsNoSeamsBetweenItsBands) {
+  const std::string shapes =
+      "<linearGradient id='sky' x2='0%' y2='100%'><stop stop-color='#F00'/><stop offset='1' stop-color='#00F'/>"
+      "</linearGradient><path d='M0 0H1440V2560H0Z' fill='url(#sky)'/><path d='M0 0L1600 2560H800Z'/></svg>";
+  // Only a picture with a view box is cut. The slopes are such as the rasteriser follows without drifting.
+  WriteContent("Whole.svg", R"(<svg width="1440" height="2560">)" + shapes);
+  WriteContent("Cut.svg", R"(<svg width="1440" height="2560" viewBox="0 0 1440 2560">)" + shapes);
+  Spawn("Image: {sprite: Whole}");
+  const Bitmap whole = host->Capture();
+  Spawn("Image: {sprite: Cut}");
+  EXPECT_TRUE(std::ranges::equal(whole.pixels, host->Capture().pixels, [](Rgba a, Rgba b) {
+    return glm::distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) < 48;
+  }));
+}
+
 TEST_F(PainterTest, WhatCannotBeSeenIsNotRasterisedAndWhatIsHugeIsBounded) {
   Spawn("{size: 400, Image: {sprite: Halves, color: clear}}");
   SceneObject& distant = Spawn("{size: 400, at: [0, 3000], Image: {sprite: Halves}}");
