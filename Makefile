@@ -20,9 +20,10 @@ test: build
 soak: build
 	OONA_SOAK=long ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --timeout 3600 -R Soak
 
+# Without -noreset the server would start over between the programs that are timed.
 bench: build
 	@tools/setup.sh xvfb xauth libgl1 libgl1-mesa-dri
-	SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/bin/oona-bench
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s '-noreset -screen 0 1280x1024x24' $(BUILD)/bin/oona-bench
 
 setup:
 	@tools/setup.sh

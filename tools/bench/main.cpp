@@ -8,130 +8,76 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
+#include <map>
 
-#include "app/app_manager.h"
-#include "app/tov_scene_manager.h"
-#include "data/box_manager.h"
-#include "data/db_manager.h"
-#include "engine/scene/scenes.h"
-#include "game/game.h"
-#include "host/common/content_folder.h"
-#include "host/desktop/desktop_host.h"
-#include "meta/map/map_stage_setter.h"
+#include "bench/run.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/input.h"
 
 namespace oona {
 namespace {
 
-constexpr Vec2 kWindowSize{540, 960};
+// ---- What the player does meanwhile
 
-template <class Work>
-double Milliseconds(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+void Rest(int /*step*/) {}
+
+/// Twice a second a quick stroke, in the direction of `way`, and then the view coasts.
+void Flick(int step, Vec2 way) {
+  constexpr int kStrokeSteps = 12;
+  const int along = step % 30;
+  if (along > kStrokeSteps) return;
+  const TouchPhase phase = along == 0             ? TouchPhase::Began
+                           : along < kStrokeSteps ? TouchPhase::Moved
+                                                  : TouchPhase::Ended;
+  Input::Get().QueueTouch(
+      {0, phase, Screen::Size() / 2.0F + way * static_cast<float>(along - kStrokeSteps / 2) * 70.0F});
 }
 
-double Percentile(std::vector<double> samples, double share) {
-  std::ranges::sort(samples);
-  return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
+/// From one end of the map to the other in ten seconds, and back.
+void ScrollMap(int step) { Flick(step, {0, step / 600 % 2 == 0 ? 1 : -1}); }
+
+/// Pinches in, looks all around, pinches out and looks around again.
+void RoamHome(int step) {
+  constexpr int kPinchSteps = 40;
+  constexpr std::array<Vec2, 4> kWays{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+  const int along = step % 300;
+  if (along >= 60) return Flick(along, kWays[along / 60 - 1]);
+  if (along > kPinchSteps) return;
+  const TouchPhase phase = along == 0 ? TouchPhase::Began : along < kPinchSteps ? TouchPhase::Moved : TouchPhase::Ended;
+  const float reach = 120 + 12 * static_cast<float>(step / 300 % 2 == 0 ? along : kPinchSteps - along);
+  Input::Get().QueueTouch({0, phase, Screen::Size() / 2.0F - reach});
+  Input::Get().QueueTouch({1, phase, Screen::Size() / 2.0F + reach});
 }
 
-/// The game in its window, on a save of its own.
-class Run {
- public:
-  Run() {
-    StartGame(host.GetEngine());
-    Frame();
-  }
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-  ~Run() { RemoveSave(); }
+// ---- Scenes
 
-  void RemoveSave() const { std::filesystem::remove_all(folder); }
-
-  /// Finishes start-up, as a player who has seen the prologue and has every cat.
-  void Settle() {
-    while (!AppManager::Instance().IsLoaded() || Scenes::Get().ActiveName() != "MainScene") host.Step();
-    BoxManager& box = BoxManager::Instance();
-    box.AddPrologues(1);
-    for (const NewCats& cat : box.GetNewCats_List()) box.SetNewCats_Home(cat.CatID);
-  }
-
-  void Frame() {
-    host.Step();
-    host.Draw();
-  }
-
-  /// Runs up to the new scene's first picture, drawing none of the loader's waits.
-  void Enter(Scene scene) {
-    Tov_SceneManager::Instance().LoadScene(scene, true);
-    while (Scenes::Get().IsLoading()) host.Step();
-    Frame();
-  }
-
-  void EnterGame(int game) {
-    Global::currentGameID = game;
-    Global::currentStageData = BoxManager::Instance().GetStages(1);
-    Global::isRetry = true;  // no quiz, so the game runs
-    Enter(Scene::Game);
-  }
-
-  /// The 99th percentile in milliseconds, once the scene has come to rest.
-  double Slowest(bool isDrawn, int samples) {
-    for (int i = 0; i < 60; ++i) host.Step();
-    Frame();
-    std::vector<double> times(samples);
-    for (double& time : times) time = Milliseconds([&] { isDrawn ? Frame() : host.Step(); });
-    return Percentile(times, 0.99);
-  }
-
- private:
-  static std::string MakeFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "oona-bench-XXXXXX";
-    return mkdtemp(path.data());
-  }
-
-  std::string folder = MakeFolder();
-  Window window{kWindowSize};
-  DesktopHost host{window,
-                   {.contentFolders = {InstalledContentFolder()}, .dataFolder = folder, .windowSize = kWindowSize}};
-};
-
-std::vector<int> AllGames() {
-  std::vector<int> games;
-  for (const GameData& game : DBManager::Instance().GetGameDataListAll()) games.push_back(game.GameID);
-  return games;
+void ReportScene(benchmark::State& state, Run& run, Run::Hand hand) {
+  run.Pass(60);
+  state.counters["frame_p99_ms"] = run.Slowest(true, 600, Rest);
+  state.counters["moving_frame_p99_ms"] = run.Slowest(true, 1200, hand);
+  state.counters["step_p99_ms"] = std::max(run.Slowest(false, 3000, hand), run.Slowest(false, 3000, Rest));
 }
 
-/// Reports the largest of a measure over all games, and which game that is.
-template <class Measure>
-void ReportWorst(benchmark::State& state, const std::string& name, Measure measure) {
-  std::pair<double, int> worst;
-  for (const int game : AllGames()) worst = std::max(worst, {measure(game), game});
-  state.counters[name + "_ms"] = worst.first;
-  state.counters[name + "_game"] = worst.second;
+/// Lays more copies of the whole map, with its nodes, tiles and scenery, beyond its end.
+void Lengthen(const SceneObject& world, int times) {
+  for (SceneObject* layer :
+       {world.FindDescendant("Tiles"), world.FindDescendant("Scenery"), world.FindDescendant("Stages")}) {
+    for (const SceneObject* item : std::vector(layer->Children().begin(), layer->Children().end())) {
+      for (int i = 1; i < times; ++i) {
+        item->Instantiate(layer).SetAnchoredY(item->AnchoredPosition().y + world.Size().y * static_cast<float>(i));
+      }
+    }
+  }
 }
 
-void ReportScene(benchmark::State& state, Run& run) {
-  state.counters["step_p99_ms"] = run.Slowest(false, 3000);
-  state.counters["frame_p99_ms"] = run.Slowest(true, 600);
-}
-
-void Map(benchmark::State& state, int copies) {
+void Map(benchmark::State& state, int times) {
   for ([[maybe_unused]] auto once : state) {
     Run run;
     run.Settle();
     run.Enter(Scene::Main);
-    for (const MapStageSetter* node : SceneObject::Find("World")->GetAllInChildren<MapStageSetter>()) {
-      SceneObject& world = *node->Object().Parent();
-      for (int i = 1; i < copies; ++i) {
-        node->Object().Instantiate(&world).SetAnchoredY(node->Object().AnchoredPosition().y +
-                                                        world.Size().y * static_cast<float>(i));
-      }
-    }
-    ReportScene(state, run);
+    Lengthen(*SceneObject::Find("World"), times);
+    ReportScene(state, run, ScrollMap);
   }
 }
 
@@ -140,26 +86,28 @@ void FullHome(benchmark::State& state) {
     Run run;
     run.Settle();
     run.Enter(Scene::Home);
-    ReportScene(state, run);
+    ReportScene(state, run, RoamHome);
   }
 }
 
+/// Reports the largest of each measure over all games, and which game that is.
 void AllStages(benchmark::State& state) {
   for ([[maybe_unused]] auto once : state) {
-    Run run;
-    run.Settle();
-    ReportWorst(state, "load", [&](int game) {
-      // From the map, as a player comes, and long after the last stage's pictures have been let go.
+    std::map<std::string, std::pair<double, int>> worst;
+    for (const int game : Run().Games()) {
+      const auto note = [&](const char* name, double time) { worst[name] = std::max(worst[name], {time, game}); };
+      // A new engine for each, so that none finds a template, picture or glyph that another has left.
+      Run run;
+      run.Settle();
       run.Enter(Scene::Main);
-      run.Slowest(false, 400);
-      run.Frame();
-      return Milliseconds([&] { run.EnterGame(game); });
-    });
-    for (const bool isDrawn : {false, true}) {
-      ReportWorst(state, isDrawn ? "frame_p99" : "step_p99", [&](int game) {
-        run.EnterGame(game);
-        return run.Slowest(isDrawn, isDrawn ? 120 : 400);
-      });
+      note("load", Milliseconds([&] { run.EnterGame(game, true); }));
+      run.EnterGame(game, false);
+      note("frame_p99", run.Slowest(true, 200, Rest));
+      note("step_p99", run.Slowest(false, 400, Rest));
+    }
+    for (const auto& [name, measured] : worst) {
+      state.counters[name + "_ms"] = measured.first;
+      state.counters[name + "_game"] = measured.second;
     }
   }
 }
@@ -167,30 +115,27 @@ void AllStages(benchmark::State& state) {
 // ---- What needs a process of its own. The child ends at the moment that is measured.
 
 void Probe(std::string_view what) {
-  if (what == "bare") {
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, kWindowSize.x, kWindowSize.y, 0), -1, 0);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    _exit(0);
-  }
   Run run;
   if (what == "tour") {
     run.Settle();
-    for (const int game : AllGames()) {
-      run.Enter(game % 10 == 0 ? Scene::Home : Scene::Main);
-      run.Slowest(true, 5);
-      run.EnterGame(game);
-      run.Slowest(true, 5);
+    run.Enter(Scene::Main);
+    run.Slowest(true, 600, ScrollMap);
+    for (const int game : run.Games()) {
+      run.EnterGame(game, true);
+      run.Pass(60);
+      run.Enter(Scene::Main);
+      run.Pass(60);
     }
+    run.Enter(Scene::Home);
+    run.Slowest(true, 600, RoamHome);
   }
   run.RemoveSave();
   _exit(0);
 }
 
-/// The child's peak memory in megabytes.
-double Spawn(std::string what) {
-  std::string program = "/proc/self/exe";
+/// Runs a program that lies next to this one, and tells its peak memory in megabytes.
+double Spawn(const char* name, std::string what = "") {
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
   std::string option = "--probe";
   const std::array<char*, 4> arguments{program.data(), option.data(), what.data(), nullptr};
   pid_t child = 0;
@@ -198,7 +143,7 @@ double Spawn(std::string what) {
   rusage usage{};
   if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
     wait4(child, &status, 0, &usage);
-  if (status != 0) throw std::runtime_error("the probe \"" + what + "\" failed");
+  if (status != 0) throw std::runtime_error(program + " " + what + " failed");
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
@@ -207,12 +152,12 @@ void Process(benchmark::State& state) {
     std::vector<double> bare;
     std::vector<double> game;
     for (int i = 0; i < 11; ++i) {
-      bare.push_back(Milliseconds([] { Spawn("bare"); }));
-      game.push_back(Milliseconds([] { Spawn("first-picture"); }));
+      bare.push_back(Milliseconds([] { Spawn("oona-bare-window"); }));
+      game.push_back(Milliseconds([] { Spawn("oona-bench", "first-picture"); }));
     }
     state.counters["bare_start_ms"] = Percentile(bare, 0.5);
     state.counters["start_ratio"] = Percentile(game, 0.5) / Percentile(bare, 0.5);
-    state.counters["memory_above_bare_mb"] = Spawn("tour") - Spawn("bare");
+    state.counters["memory_above_bare_mb"] = Spawn("oona-bench", "tour") - Spawn("oona-bare-window");
   }
 }
 
