@@ -53,6 +53,7 @@ Engine::Engine(const Devices& devices, const EngineOptions& options)
   RegisterEngineTypes(resources->Types());
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): callbacks are guarded, and the world follows no empty handle.
 Engine::~Engine() {
   world->Clear();
   current = nullptr;

@@ -41,7 +41,7 @@ class Engine {
   Engine(const Devices& devices, const EngineOptions& options);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  ~Engine();
+  ~Engine();  // NOLINT(bugprone-exception-escape): see the definition.
 
   static Engine& Get();
 

@@ -39,7 +39,7 @@ class DateTime {
 
   /// The seconds from `earlier` to `later`.
   friend int64_t operator-(DateTime later, DateTime earlier) { return later.seconds - earlier.seconds; }
-  friend auto operator<=>(DateTime, DateTime) = default;
+  friend auto operator<=>(DateTime, DateTime) = default;  // NOLINT(modernize-use-nullptr): it has no pointer.
 
  private:
   int64_t seconds = 0;  // since 1970-01-01 00:00:00

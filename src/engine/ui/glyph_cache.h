@@ -20,7 +20,7 @@ class GlyphCache {
     /// Above zero, the character swollen by so many pixels all round.
     float outline = 0;
 
-    friend auto operator<=>(const Key&, const Key&) = default;
+    friend auto operator<=>(const Key&, const Key&) = default;  // NOLINT(modernize-use-nullptr): it has no pointer.
   };
 
   struct Glyph {

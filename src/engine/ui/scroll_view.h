@@ -20,7 +20,6 @@ class ScrollView : public Component, public DragHandler {
   Vec2 NormalizedPosition() const;
   /// These take the content as it will be laid out, and stop the coasting along an axis they change.
   void SetNormalizedPosition(Vec2 position);
-  void SetHorizontalNormalizedPosition(float x) { SetNormalized(0, x); }
   void SetVerticalNormalizedPosition(float y) { SetNormalized(1, y); }
 
   void StopMovement();
