@@ -1,5 +1,5 @@
+#include "blocks/blocks_test.h"
 #include "blocks/gestures/slide_obj.h"
-#include "blocks_test.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
 

@@ -1,5 +1,5 @@
+#include "blocks/blocks_test.h"
 #include "blocks/drag/level_up_object.h"
-#include "blocks_test.h"
 
 namespace oona {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "app/tov_scene_manager.h"
 #include "engine/scene/world.h"
@@ -65,7 +65,8 @@ std::vector<std::string> ColdGameTest::TakeAnalytics() const {
   for (const Journal::Entry& entry : host->journal.Take()) {
     if (entry.kind == "error") host->journal.Add(entry);
     if (entry.kind != "analytics") continue;
-    const auto values = entry.details | std::views::values;
+    std::vector<std::string> values(entry.details.size());
+    std::ranges::transform(entry.details, values.begin(), [](const auto& detail) { return detail.second; });
     events.push_back(values.empty() ? entry.name : fmt::format("{}({})", entry.name, fmt::join(values, ", ")));
   }
   return events;

@@ -30,8 +30,8 @@ void Flick(int step, Vec2 way) {
   const TouchPhase phase = along == 0             ? TouchPhase::Began
                            : along < kStrokeSteps ? TouchPhase::Moved
                                                   : TouchPhase::Ended;
-  Input::Get().QueueTouch(
-      {0, phase, Screen::Size() / 2.0F + way * static_cast<float>(along - kStrokeSteps / 2) * 70.0F});
+  const int pastMiddle = along - kStrokeSteps / 2;
+  Input::Get().QueueTouch({0, phase, Screen::Size() / 2.0F + way * static_cast<float>(pastMiddle) * 70.0F});
 }
 
 /// From one end of the map to the other in ten seconds, and back.

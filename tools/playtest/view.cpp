@@ -78,6 +78,7 @@ Seen SeeOne(std::string_view name) {
   if (found.size() == 1) return found.front();
   if (found.empty()) throw Refusal("no active object is called \"{}\"", name);
   std::vector<std::string> paths;
+  paths.reserve(found.size());
   for (const Seen& seen : found) paths.push_back(seen.path);
   throw Refusal("\"{}\" fits {} objects: {}", name, paths.size(), fmt::join(paths, ", "));
 }

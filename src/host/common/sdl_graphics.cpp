@@ -159,8 +159,9 @@ Pixels SdlGraphics::BeginFrame() {
   isSoftware = IsSoftware(renderer);
   Pixels output(0);
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-  const Rect viewport = Viewport(output / samplesPerPixel);
-  frameCorner = {viewport.min.x, static_cast<float>(output.y / samplesPerPixel) - viewport.min.y};
+  const Pixels shown = output / samplesPerPixel;
+  const Rect viewport = Viewport(shown);
+  frameCorner = {viewport.min.x, static_cast<float>(shown.y) - viewport.min.y};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(renderer);

@@ -16,7 +16,7 @@ using namespace oona;
 
 /// One file from each step of the content's build tells a whole folder from a broken one.
 std::string RequireContent() {
-  const std::string folder = InstalledContentFolder();
+  std::string folder = InstalledContentFolder();
   for (const char* file :
        {"config.yaml", "Scenes/TitleScene.yaml", "content.db", "save.db", "Fonts", "Sprites/Props", "Sprites/Cast"}) {
     if (std::error_code error; !std::filesystem::exists(folder + '/' + file, error)) {

@@ -67,7 +67,7 @@ void CatHeartSetter::OnEndDrag(const PointerEvent& /*event*/) {
 }
 
 void CatHeartSetter::Show(const SceneObject* look) const {
-  for (SceneObject* each : {normal, guage, pang}) each->SetActive(each == look);
+  for (const Ref<SceneObject>& each : {normal, guage, pang}) each->SetActive(each.Get() == look);
 }
 
 void CatHeartSetter::SetMoveDistance(float distance) {

@@ -53,6 +53,7 @@ void LadderGame::CreateLine(int line) {
 void LadderGame::CreateBridges() {
   const int gaps = LineCount() - 1;
   std::vector<LadderGameBridgeData> candidates;
+  candidates.reserve(maxHeight * gaps);
   for (int cell = 0; cell < maxHeight * gaps; ++cell) candidates.push_back({cell % gaps, cell / gaps});
   const int total = Random::Range(bridgeMin, bridgeMax + 1);
 

@@ -6,6 +6,9 @@
 namespace oona {
 namespace {
 
+/// How far the cat may run to the right; of equally safe runs the first is taken.
+constexpr float kRuns[] = {0, 70, -70, 150, -150, 280, -280, 420, -420};
+
 /// The frames from now in which a burr may be level with the cat, and how far to its right it is.
 struct Threat {
   float from;
@@ -39,9 +42,8 @@ void SolveGame22(PlayTest& player) {
   while (SeeAll("ScreenBlock").empty()) {
     const Vec2 cat = SeeOne("Cat").rect.Center();
     const auto threats = SeeThreats(cat);
-    const float way = std::ranges::max(
-        {0.0F, 70.0F, -70.0F, 150.0F, -150.0F, 280.0F, -280.0F, 420.0F, -420.0F}, {},
-        [&](float run) { return std::abs(cat.x + run - middle) > 630 ? -1000 : SafeFrames(run, threats); });
+    const float way = *std::ranges::max_element(
+        kRuns, {}, [&](float run) { return std::abs(cat.x + run - middle) > 630 ? -1000 : SafeFrames(run, threats); });
     if (way != 0) player.Play("hold Joypad2/Pad{} {}", way < 0 ? "Left" : "Right", std::abs(way) / 660);
     player.Play("wait 0.1");
   }
