@@ -60,7 +60,7 @@ struct [[nodiscard]] Wait : std::suspend_always {
 /// At least one step.
 Wait Seconds(float seconds);
 inline Wait NextFrame() { return {{}, 1}; }
-/// After this step is drawn; after the next one when that moment has already come.
+/// At the end of this step; of the next one when that moment has already come.
 inline Wait EndOfFrame() { return {{}, 0}; }
 
 /// Holds a routine, so that its component can stop and resume it. Dropping the handle does not stop it.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -46,6 +47,16 @@ class SdlAudio::ChannelVoice final : public Voice {
 };
 
 SdlAudio::SdlAudio() : hasSubsystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  Open();
+  hadDevice = device != 0;
+}
+
+SdlAudio::~SdlAudio() {
+  Close();
+  if (hasSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Open() {
   SDL_AudioSpec format{};
   format.freq = OggStream::kSampleRate;
   format.format = AUDIO_F32SYS;
@@ -56,18 +67,17 @@ SdlAudio::SdlAudio() : hasSubsystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     static_cast<SdlAudio*>(self)->Mix({reinterpret_cast<OggStream::Frame*>(bytes), size / sizeof(OggStream::Frame)});
   };
   if (hasSubsystem) device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-  if (device == 0) Log::Warning("no sound device, playing in silence: {}", SDL_GetError());
-  SetPaused(false);
+  if (device == 0) return Log::Warning("no sound device, playing in silence: {}", SDL_GetError());
+  SDL_PauseAudioDevice(device, 0);
 }
 
-SdlAudio::~SdlAudio() {
-  if (device != 0) SDL_CloseAudioDevice(device);
-  if (hasSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlAudio::Close() {
+  if (device != 0) SDL_CloseAudioDevice(std::exchange(device, 0));
 }
 
 std::unique_ptr<Voice> SdlAudio::Play(const std::string& file, float volume, bool isLooping) {
   // A device that has been unplugged would never finish a clip.
-  if (device == 0 || SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) return nullptr;
+  if (!isAsleep && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) return nullptr;
   auto channel = std::make_shared<Channel>();
   channel->stream = OggStream::Open(file);
   if (!channel->stream) return nullptr;
@@ -81,7 +91,9 @@ std::unique_ptr<Voice> SdlAudio::Play(const std::string& file, float volume, boo
 }
 
 void SdlAudio::SetPaused(bool isPaused) {
-  if (device != 0) SDL_PauseAudioDevice(device, isPaused ? 1 : 0);
+  if (!hadDevice || std::exchange(isAsleep, isPaused) == isPaused) return;
+  // The thread of a device that is merely paused keeps running, to feed it silence.
+  isPaused ? Close() : Open();
 }
 
 void SdlAudio::Mix(std::span<OggStream::Frame> output) {

@@ -27,9 +27,14 @@ class SdlAudio final : public AudioOutput {
   struct Channel;
   class ChannelVoice;
 
+  void Open();
+  void Close();
   void Mix(std::span<OggStream::Frame> output);
 
   bool hasSubsystem = false;
+  bool hadDevice = false;
+  bool isAsleep = false;
+  /// 0 while asleep, and without a device.
   uint32_t device = 0;
   /// Shared with the device's thread, under its lock.
   std::vector<std::shared_ptr<Channel>> channels;

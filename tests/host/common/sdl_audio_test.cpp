@@ -169,7 +169,9 @@ TEST_F(SdlAudioTest, VolumeJumpsAndStopsDoNotClick) {
 TEST_F(SdlAudioTest, PauseHoldsAClipAndThenItPlaysToItsEnd) {
   loudspeaker->SetPaused(true);
   const auto voice = loudspeaker->Play(*Resources::Get().FindSound("Sounds/BGM/Low"), 1, false);
-  Record(0.2F);
+  const auto written = std::filesystem::file_size(recordingFile);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(std::filesystem::file_size(recordingFile), written) << "not even silence is mixed";
   EXPECT_EQ(voice->Position(), 0);
   loudspeaker->SetPaused(false);
   Record(1.2F);
