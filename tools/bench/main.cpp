@@ -166,7 +166,8 @@ void Process(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   using namespace oona;
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // In the environment, because SDL forgets its hints with each window that a run closes.
+  SDL_setenv(SDL_HINT_RENDER_VSYNC, "0", 1);
   if (argc == 3 && std::string_view(argv[1]) == "--probe") Probe(argv[2]);
 
   benchmark::Initialize(&argc, argv);
