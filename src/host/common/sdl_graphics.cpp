@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <array>
+#include <functional>
 #include <glm/common.hpp>
 #include <stdexcept>
 #include <unordered_map>
@@ -47,10 +49,20 @@ class SdlTexture final : public Texture {
   Vec2 size;
 };
 
-bool IsSoftware(SDL_Renderer* renderer) {
+SDL_RendererInfo InfoOf(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return info;
+}
+
+/// SDL's OpenGL renderer, on a driver without shaders, switches texturing off whenever it makes a texture
+/// and does not notice: every picture drawn after that comes out plain white, up to the next draw without a
+/// texture. So whatever is queued goes first, and such a draw, of nothing, follows at once.
+void MakeTextureWithoutLosingTexturing(SDL_Renderer* renderer, const std::function<void()>& make) {
+  SDL_RenderFlush(renderer);
+  make();
+  const std::array<SDL_Vertex, 3> nothing{};
+  SDL_RenderGeometry(renderer, nullptr, nothing.data(), nothing.size(), nullptr, 0);
 }
 
 }  // namespace
@@ -156,7 +168,9 @@ GlyphBitmap SdlGraphics::RasterizeGlyph(char32_t character, bool isBold, float p
 float SdlGraphics::Advance(char32_t character, bool isBold) { return FontFor(isBold).Advance(character); }
 
 Pixels SdlGraphics::BeginFrame() {
-  isSoftware = IsSoftware(renderer);
+  const SDL_RendererInfo info = InfoOf(renderer);
+  isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  isOpenGl = std::string_view(info.name) == "opengl";
   Pixels output(0);
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
   const Pixels shown = output / samplesPerPixel;
@@ -170,7 +184,10 @@ Pixels SdlGraphics::BeginFrame() {
 
 std::unique_ptr<Texture> SdlGraphics::NewTexture(Pixels size) {
   if (isSoftware) return std::make_unique<SdlTexture>(renderer, size + kSoftwareMargin, SDL_ScaleModeNearest);
-  return std::make_unique<SdlTexture>(renderer, size, SDL_ScaleModeLinear);
+  std::unique_ptr<Texture> texture;
+  const auto make = [&] { texture = std::make_unique<SdlTexture>(renderer, size, SDL_ScaleModeLinear); };
+  isOpenGl ? MakeTextureWithoutLosingTexturing(renderer, make) : make();
+  return texture;
 }
 
 void SdlGraphics::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {

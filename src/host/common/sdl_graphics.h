@@ -38,6 +38,7 @@ class SdlGraphics final : public Graphics {
   SDL_Renderer* renderer;
   int samplesPerPixel = 1;
   bool isSoftware = false;
+  bool isOpenGl = false;
   /// The bottom left of the frame, from the top left of the output.
   Vec2 frameCorner{0, 0};
   std::unique_ptr<Font> regular;

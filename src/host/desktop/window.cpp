@@ -56,8 +56,6 @@ Window::Library::Library() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Tinted textures need none, and compiling them takes megabytes.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
   // An input method must not swallow the stand-in keys.
   SDL_StopTextInput();

@@ -1,0 +1,509 @@
+#!/usr/bin/python3
+"""Plays the real window by mouse and keys under Xvfb, with the headless game beside it on the same seed,
+size, clock and inputs. Fails on any blank frame of the window, and at resting moments on a window picture
+that differs from the headless one: a missing picture, wrong scaling, a stale frame or a shifted one.
+
+    play.py GAME PLAYTEST [--size 540x960] [--scenario journey|shapes] [--keep DIR]
+
+The renderer is SDL's choice unless SDL_RENDER_DRIVER says otherwise. Where to click is read from the
+headless game's tree; the window gets the same touch at the same logical point.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import numpy as np
+from PIL import Image
+
+REFERENCE = (1440, 2560)
+# Capture at least this often.
+CAPTURE_GAP = 0.05
+# A frame is blank when one colour covers this share of it.
+BLANK_SHARE = 0.9
+# Pictures are compared in blocks of this many pixels a side, which forgives a filter's edges.
+BLOCK = 6
+# A block differs when a channel of it is this much off.
+BLOCK_DIFFERENCE = 40
+
+
+class Failure(Exception):
+    pass
+
+
+def logical_size(window):
+    """The logical screen for a window of that size: 1440 x 2560, grown along one axis to its shape."""
+    width, height = window
+    aspect = min(max(width / max(height, 1), 9 / 21), 3 / 4)
+    return (max(REFERENCE[0], round(REFERENCE[1] * aspect)), max(REFERENCE[1], round(REFERENCE[0] / aspect)))
+
+
+def viewport(window):
+    """The window's pixels that show the logical screen, between bars: (left, top, width, height)."""
+    screen = logical_size(window)
+    scale = min(window[0] / screen[0], window[1] / screen[1])
+    size = (max(round(screen[0] * scale), 1), max(round(screen[1] * scale), 1))
+    return ((window[0] - size[0]) // 2, (window[1] - size[1]) // 2, size[0], size[1])
+
+
+class Headless:
+    """oona-playtest, one command a line."""
+
+    def __init__(self, program, folder, size, seed, now):
+        self.process = subprocess.Popen(
+            [program, "--data-dir", folder, "--size", f"{size[0]}x{size[1]}", "--seed", str(seed), "--now", now],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.time = 0.0
+
+    def __call__(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if not answer.get("ok"):
+            raise Failure(f"the headless game refused '{line}': {answer.get('error')}")
+        return answer
+
+    def wait(self, seconds):
+        if seconds > 0:
+            self(f"wait {seconds:.4f}")
+            self.time += seconds
+
+    def objects(self):
+        return self("tree")["objects"]
+
+    def find(self, name):
+        """The one active object whose path ends so, as the playtest finds it."""
+        found = [o for o in self.objects() if o["path"] == name or o["path"].endswith("/" + name)]
+        if len(found) != 1:
+            raise Failure(f"expected one object called {name}, found {len(found)}")
+        return found[0]
+
+    def has(self, name):
+        return any(o["path"].endswith("/" + name) for o in self.objects())
+
+    def top_popup(self):
+        popups = [o["path"].split("/")[3] for o in self.objects() if o["path"].count("/") == 3 and "/Popups/" in o["path"]]
+        return popups[-1] if popups else None
+
+    def scene(self):
+        return self("tree")["scene"]
+
+    def close(self):
+        self.process.stdin.close()
+        status = self.process.wait(timeout=60)
+        errors = self.process.stderr.read()
+        if status != 0:
+            raise Failure(f"the headless game ended with status {status}: {errors}")
+
+
+class Display:
+    """Xvfb that keeps its screen in a file, so that a frame can be read in a few milliseconds."""
+
+    def __init__(self, folder, side):
+        self.side = side
+        self.folder = folder
+        reader, writer = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{side}x{side}x24", "-fbdir", folder, "-noreset",
+             "-nolisten", "tcp"], pass_fds=[writer], stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as answer:
+            self.name = ":" + answer.readline().strip()
+        if self.name == ":":
+            raise Failure("Xvfb did not start")
+        self.file = os.path.join(folder, "Xvfb_screen0")
+
+    def pixels(self):
+        """The whole screen, as rows of RGB."""
+        # The file ends with the pixels: blue, green, red and a spare byte each.
+        count = self.side * self.side * 4
+        data = np.fromfile(self.file, dtype=np.uint8, offset=os.path.getsize(self.file) - count)
+        return data.reshape(self.side, self.side, 4)[:, :, 2::-1]
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Window:
+    """The game as players run it, touched through xdotool."""
+
+    def __init__(self, display, program, folder, size, seed, log):
+        self.display = display
+        self.environment = dict(os.environ, DISPLAY=display.name)
+        self.process = subprocess.Popen(
+            [program, "--data-dir", folder, "--size", f"{size[0]}x{size[1]}", "--seed", str(seed)],
+            env=self.environment, stdout=log, stderr=subprocess.STDOUT)
+        self.id = None
+        for _ in range(300):
+            found = self.xdotool("search", "--onlyvisible", "--name", "F1", check=False)
+            if found:
+                self.id = found.split()[0]
+                break
+            if self.process.poll() is not None:
+                raise Failure(f"the game ended at start with status {self.process.returncode}")
+            time.sleep(0.1)
+        if not self.id:
+            raise Failure("no window came up")
+        self.place = None
+        self.measure()
+
+    def xdotool(self, *words, check=True):
+        result = subprocess.run(["xdotool", *words], env=self.environment, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(words)}: {result.stderr.strip()}")
+        return result.stdout.strip()
+
+    def measure(self):
+        """Where the window is on the screen now: (left, top, width, height)."""
+        shell = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.id).splitlines())
+        self.place = (int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"]))
+        return self.place
+
+    def size(self):
+        return self.place[2:]
+
+    def picture(self):
+        left, top, width, height = self.place
+        return np.ascontiguousarray(self.display.pixels()[top:top + height, left:left + width])
+
+    def to_window(self, point):
+        """A logical point, y up from the bottom, as a pixel of the window."""
+        screen = logical_size(self.size())
+        left, top, width, height = viewport(self.size())
+        return (round(left + point[0] * width / screen[0]), round(top + (screen[1] - point[1]) * height / screen[1]))
+
+    def move(self, point):
+        x, y = self.to_window(point)
+        self.xdotool("mousemove", "--window", self.id, str(x), str(y))
+
+    def click(self, point):
+        self.move(point)
+        self.xdotool("click", "1")
+
+    def press(self, point):
+        self.move(point)
+        self.xdotool("mousedown", "1")
+
+    def release(self):
+        self.xdotool("mouseup", "1")
+
+    def wheel(self, point, notches):
+        self.move(point)
+        self.xdotool("click", "--repeat", str(abs(notches)), "--delay", "60", "4" if notches > 0 else "5")
+
+    def key(self, name):
+        self.xdotool("key", "--window", self.id, name)
+
+    def resize(self, size):
+        self.xdotool("windowsize", self.id, str(size[0]), str(size[1]))
+        for _ in range(50):
+            if self.measure()[2:] == tuple(size):
+                return
+            time.sleep(0.1)
+        raise Failure(f"the window did not take the size {size}")
+
+    def ended(self, within):
+        try:
+            return self.process.wait(timeout=within)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Recorder(threading.Thread):
+    """Looks at the window all along, and keeps the first blank frame it sees."""
+
+    def __init__(self, window, keep):
+        super().__init__(daemon=True)
+        self.window = window
+        self.keep = keep
+        self.running = True
+        self.frames = 0
+        self.longest_gap = 0.0
+        self.blank = None
+        self.lock = threading.Lock()
+        self.has_drawn = False
+
+    def run(self):
+        last = time.monotonic()
+        while self.running:
+            with self.lock:
+                try:
+                    picture = self.window.picture()
+                except (ValueError, OSError):
+                    picture = None
+            now = time.monotonic()
+            self.longest_gap = max(self.longest_gap, now - last) if self.frames else 0.0
+            last = now
+            if picture is not None:
+                self.frames += 1
+                self.look(picture)
+            time.sleep(max(0.0, CAPTURE_GAP - (time.monotonic() - now)))
+
+    def look(self, picture):
+        sample = picture[::4, ::4].reshape(-1, 3)
+        packed = (sample[:, 0].astype(np.uint32) << 16) | (sample[:, 1].astype(np.uint32) << 8) | sample[:, 2]
+        share = np.unique(packed, return_counts=True)[1].max() / len(packed)
+        is_blank = share >= BLANK_SHARE
+        # Until the first picture the window shows whatever the display had.
+        if not is_blank:
+            self.has_drawn = True
+        elif self.has_drawn and self.blank is None:
+            self.blank = (time.monotonic(), share)
+            Image.fromarray(picture).save(os.path.join(self.keep, "blank.png"))
+
+    def stop(self):
+        self.running = False
+        self.join()
+
+
+class Play:
+    """The two games side by side, and the moves of the scenario."""
+
+    def __init__(self, arguments, work):
+        self.keep = arguments.keep
+        self.work = work
+        self.size = arguments.size
+        seed = 20261229
+        now = time.strftime("%Y-%m-%d %H:%M:%S")
+        side = max(self.size) + 400
+        self.display = Display(work, side)
+        self.log = open(os.path.join(self.keep, "game.log"), "w")
+        self.window = Window(self.display, arguments.game, os.path.join(work, "window"), self.size, seed, self.log)
+        self.started = time.monotonic()
+        self.headless = Headless(arguments.playtest, os.path.join(work, "headless"), self.size, seed, now)
+        self.recorder = Recorder(self.window, self.keep)
+        self.recorder.start()
+        self.moments = 0
+
+    # Time: the headless game is kept at the window's age.
+    def catch_up(self):
+        self.headless.wait(time.monotonic() - self.started - self.headless.time)
+
+    def settle(self, seconds):
+        time.sleep(seconds)
+        self.catch_up()
+
+    def until(self, what, test, within=20):
+        deadline = time.monotonic() + within
+        while not test():
+            if time.monotonic() > deadline:
+                raise Failure(f"waited in vain for {what}")
+            self.settle(0.2)
+
+    # Touches, given to both games at the same logical point.
+    def center(self, name):
+        x, y, width, height = self.headless.find(name)["rect"]
+        return (x + width / 2, y + height / 2)
+
+    def tap(self, name, settle=1.0):
+        point = self.center(name) if isinstance(name, str) else name
+        self.catch_up()
+        self.window.click(point)
+        self.headless(f"tap {point[0]:.1f},{point[1]:.1f}")
+        self.settle(settle)
+
+    def drag(self, name, by, seconds=1.0, settle=1.0):
+        start = self.center(name)
+        end = (start[0] + by[0], start[1] + by[1])
+        self.catch_up()
+        self.window.press(start)
+        steps = 20
+        for step in range(1, steps + 1):
+            time.sleep(seconds / steps)
+            self.window.move((start[0] + by[0] * step / steps, start[1] + by[1] * step / steps))
+        self.window.release()
+        self.headless(f"drag {start[0]:.1f},{start[1]:.1f} {end[0]:.1f},{end[1]:.1f} {seconds}")
+        self.headless.time += seconds
+        self.settle(settle)
+
+    def key(self, name, playtest_key, settle=1.0):
+        self.catch_up()
+        self.window.key(name)
+        self.headless(f"key {playtest_key}")
+        self.settle(settle)
+
+    def resize(self, size, settle=1.5):
+        self.catch_up()
+        with self.recorder.lock:
+            self.window.resize(size)
+        self.headless(f"resize {size[0]}x{size[1]}")
+        self.size = size
+        self.settle(settle)
+
+    def tap_through(self, popup, button, limit=12):
+        for _ in range(limit):
+            if self.headless.top_popup() != popup:
+                return
+            self.tap(f"{popup}/{button}", settle=1.2)
+        raise Failure(f"{popup} did not close")
+
+    # Pictures.
+    def compare(self, moment, tolerance=0.03):
+        """The window's picture now against the headless game's: the share of blocks that differ."""
+        self.moments += 1
+        self.catch_up()
+        name = f"{self.moments:02d}-{moment.replace(' ', '-')}"
+        headless_file = os.path.join(self.work, name + ".png")
+        self.headless(f"shot {headless_file}")
+        with self.recorder.lock:
+            window = self.window.picture().astype(np.int16)
+        headless = np.asarray(Image.open(headless_file).convert("RGB")).astype(np.int16)
+        if window.shape != headless.shape:
+            raise Failure(f"{moment}: the window is {window.shape[1]}x{window.shape[0]}, "
+                          f"the headless picture {headless.shape[1]}x{headless.shape[0]}")
+        height, width = (dimension // BLOCK * BLOCK for dimension in window.shape[:2])
+
+        def blocks(picture):
+            return picture[:height, :width].reshape(height // BLOCK, BLOCK, width // BLOCK, BLOCK, 3).mean(axis=(1, 3))
+
+        differing = (np.abs(blocks(window) - blocks(headless)).max(axis=2) > BLOCK_DIFFERENCE).mean()
+        print(f"  {moment}: {differing:.2%} of the picture differs", flush=True)
+        if differing > tolerance or self.keep_all:
+            Image.fromarray(window.astype(np.uint8)).save(os.path.join(self.keep, name + "-window.png"))
+            shutil.copy(headless_file, os.path.join(self.keep, name + "-headless.png"))
+        if differing > tolerance:
+            raise Failure(f"{moment}: {differing:.1%} of the window differs from the headless picture")
+        return window
+
+    def expect_change(self, before, moment):
+        """The window shows something else than `before`: the last touch landed."""
+        with self.recorder.lock:
+            now = self.window.picture().astype(np.int16)
+        if now.shape == before.shape and (np.abs(now - before).max(axis=2) > BLOCK_DIFFERENCE).mean() < 0.01:
+            raise Failure(f"{moment}: the window did not change")
+
+    def check_recorder(self):
+        if self.recorder.blank:
+            raise Failure(f"the window was blank {self.recorder.blank[0] - self.started:.1f} s in "
+                          f"({self.recorder.blank[1]:.0%} one colour); see blank.png")
+        if not self.recorder.has_drawn:
+            raise Failure("the window never showed a picture")
+
+    def close(self):
+        self.recorder.stop()
+        self.window.kill()
+        self.headless.process.kill()
+        self.display.close()
+        self.log.close()
+
+
+def prologue_and_first_stage(play, fail_first):
+    """From the title through the prologue and stage 1, up to its success popup."""
+    play.until("the prologue", lambda: play.headless.has("ProloguePop/Panel/Next"))
+    play.settle(1)
+    play.compare("prologue")
+    play.tap_through("ProloguePop", "Panel/Next")
+    play.settle(1)
+    play.compare("map")
+    play.tap("Stages/1/Board", settle=2)
+    play.compare("stage 1 talk")
+    play.tap_through("QuizPop", "Panel/Bubble")
+    play.settle(1)
+    if fail_first:
+        play.tap("Box", settle=4)
+        play.compare("stage 1 failed")
+        play.tap("WrongPop/Panel/BtnRetry", settle=3)
+    play.compare("stage 1 ready")
+    play.drag("Sofa", (-300, 100))
+    play.compare("sofa moved")
+    play.tap("Cat", settle=4)
+    play.tap_through("ClearTalkPop", "Panel/Bubble")
+    play.tap_through("RescuePop", "Panel/BtnDone")
+    play.settle(1)
+    play.compare("stage 1 cleared")
+
+
+def journey(play):
+    prologue_and_first_stage(play, fail_first=True)
+
+    play.tap("CorrectPop/Panel/BtnBonusGame", settle=1.5)
+    play.tap("TryRPSGamePop/Panel/BtnUseCatfood", settle=1.5)
+    play.compare("bonus game")
+    # Five rounds, and a draw is played again.
+    for _ in range(15):
+        if play.headless.top_popup() != "RPSGamePop":
+            break
+        play.tap("RPSGamePop/Panel/Table/BtnRock", settle=3)
+        play.compare("a round of the bonus game")
+    play.settle(1)
+    # A game that was won shows its prize.
+    if play.headless.top_popup() != "CorrectPop":
+        play.compare("the prize of the bonus game")
+        play.tap(f"{play.headless.top_popup()}/Panel/BtnDone", settle=1.5)
+
+    play.tap("CorrectPop/Panel/BtnNextLv", settle=3)
+    play.until("the map", lambda: play.headless.scene() == "Main")
+    play.settle(2)
+    play.compare("map after stage 1")
+
+    play.tap("BottomBar/Home", settle=1)
+    play.until("the home", lambda: play.headless.scene() == "Home")
+    play.settle(2)
+    before = play.compare("home", tolerance=0.06)
+    middle = (logical_size(play.size)[0] / 2, logical_size(play.size)[1] / 2)
+    play.window.wheel(middle, 4)
+    play.headless(f"pinch {middle[0]},{middle[1]} 80 {80 * 1.15 ** 4:.0f}")
+    play.settle(1.5)
+    play.expect_change(before, "the wheel over the home")
+    before = play.window.picture().astype(np.int16)
+    play.drag((middle[0], middle[1]), (300, -200))
+    play.expect_change(before, "a drag over the home")
+
+
+def shapes(play):
+    """The first stage in a window of another shape, then resized while the stage is open."""
+    prologue_and_first_stage(play, fail_first=False)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("game")
+    parser.add_argument("playtest")
+    parser.add_argument("--size", default="540x960", type=lambda text: tuple(int(side) for side in text.split("x")))
+    parser.add_argument("--scenario", default="journey", choices=["journey", "shapes"])
+    parser.add_argument("--keep", help="where to leave the pictures that show a fault")
+    parser.add_argument("--keep-all", action="store_true", help="leave the pictures of every resting moment")
+    arguments = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="oona-window-")
+    arguments.keep = arguments.keep or work
+    os.makedirs(arguments.keep, exist_ok=True)
+    renderer = os.environ.get("SDL_RENDER_DRIVER", "SDL's choice")
+    print(f"The window at {arguments.size[0]}x{arguments.size[1]}, drawn by {renderer}:", flush=True)
+    play = None
+    try:
+        play = Play(arguments, work)
+        play.keep_all = arguments.keep_all
+        {"journey": journey, "shapes": shapes}[arguments.scenario](play)
+        play.check_recorder()
+        print(f"  {play.recorder.frames} frames looked at, at most {play.recorder.longest_gap * 1000:.0f} ms apart")
+        if play.recorder.longest_gap > 0.1:
+            raise Failure("frames were looked at less often than every 100 ms")
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        if play:
+            play.close()
+            with open(os.path.join(arguments.keep, "game.log")) as log:
+                sys.stderr.write(log.read())
+        print(f"The pictures are in {arguments.keep}", file=sys.stderr)
+        return 1
+    play.close()
+    if arguments.keep == work:
+        shutil.rmtree(work)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
