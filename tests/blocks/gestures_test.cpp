@@ -135,6 +135,21 @@ TEST_F(Gestures, APinchFiresOnceOnEnteringItsZoneAndStopsAtItsClamp) {
   EXPECT_EQ(Pings(), 1U);
 }
 
+TEST_F(Gestures, APinchThatStartsInAZoneHasEnteredItOnItsFirstEnabling) {
+  Build(R"({name: Ball, size: 200},
+           {name: Pad, active: false, size: 1000, Image: {}, EventTargetAction: {keyID: K},
+            ObjectAction: {keyID: K, target: Log, targetMethod: Ping},
+            ZoomAction: {zoomTarget: Ball, minZoomRate: 0.5, maxZoomRate: 2, minTargetRate: 0.7,
+                         maxTargetRate: 1, maxTargetKey: K}})");
+  Named("Pad").SetActive(true);
+  EXPECT_EQ(Pings(), 1U);
+  Pinch(At(0, 0), 500, 900);
+  EXPECT_EQ(Pings(), 0U) << "still in the zone";
+  Pinch(At(0, 0), 900, 300);
+  Pinch(At(0, 0), 300, 900);
+  EXPECT_EQ(Pings(), 1U) << "back in the zone";
+}
+
 TEST_F(Gestures, ATiltMustBeHeldWithoutABreak) {
   BuildPad("PitchAction: {direction: Right, targetKeyID: K, sensorRate: 0.3, sensorResultDelay: 1, isActionEnd: true}");
   for (const auto& [seconds, pings] : {std::pair{0.7F, 0U}, {0.7F, 0U}, {2.0F, 1U}}) {

@@ -27,11 +27,15 @@ class Stones : public StageTest {
                            stoneX, jumps, speed));
   }
 
-  /// Jumps with a draw that does not sink the stone.
-  void JumpLuckily() {
+  /// The next jump's draw will not sink the stone.
+  static void SeedLuckily() {
     uint64_t seed = 0;
     for (Random::Seed(seed); Random::Range(0, 100) < 30;) Random::Seed(++seed);
     Random::Seed(seed);
+  }
+
+  void JumpLuckily() {
+    SeedLuckily();
     Tap("Jump");
     Wait(1.5F);
   }
@@ -71,6 +75,40 @@ TEST_F(Stones, TheCatFallsInJustOutsideTheTolerance) {
   EXPECT_TRUE(Named("Wet").IsActive());
   EXPECT_FALSE(Named("Dry").IsActive());
   EXPECT_EQ(Named("Cat").Position(), At(0, -300));
+}
+
+TEST_F(Stones, ACatInMidJumpComesDownOnTheStoneWhereverItIsHeld) {
+  for (const float heldY : {-100.0F, -260.0F}) {
+    SCOPED_TRACE(heldY);
+    Build(0);
+    SeedLuckily();
+    Tap("Jump");
+    Down("Stone", 1);
+    Move(At(0, heldY), 1);
+    Step(10);
+    const SceneObject& cat = Named("Cat");
+    const SceneObject& stone = Named("Stone");
+    ASSERT_FLOAT_EQ(stone.Position().y, At(0, heldY).y);
+
+    float height = cat.Position().y - stone.Position().y;
+    float lowest = height;
+    float biggestDrop = 0;
+    for (int step = 0; step < 120 && cat.Parent() != &stone; ++step) {
+      Step();
+      const float lower = cat.Position().y - stone.Position().y;
+      biggestDrop = std::max(biggestDrop, height - lower);
+      lowest = std::min(lowest, lower);
+      height = lower;
+    }
+    ASSERT_EQ(cat.Parent(), &stone);
+    EXPECT_GE(lowest, 0) << "never below the stone";
+    EXPECT_LE(biggestDrop, 10.01F) << "a step at a time";
+    EXPECT_FLOAT_EQ(cat.Position().y, stone.Position().y);
+    Up(1);
+    Wait(0.5F);
+    EXPECT_EQ(cat.Position(), At(0, -200)) << "back in the stone's lane, on it";
+    EXPECT_FALSE(Named("Wet").IsActive());
+  }
 }
 
 TEST_F(Stones, TheThirdLandingSinksWhateverTheDraw) {

@@ -21,8 +21,9 @@ class ZoomAction final : public Component, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
 
  private:
+  /// Before the first enabling, so that it already checks the zone the target starts in.
+  void OnCreate() override { awakeSize = Measure(); }
   void OnEnable() override;
-  void OnStart() override { awakeSize = Measure(); }
   Vec2 Measure() const { return isUseScale ? zoomTarget->Scale() : zoomTarget->Size(); }
 
   Ref<SceneObject> zoomTarget;

@@ -35,6 +35,8 @@ void TurtleMover::OnPointerUp(const PointerEvent& event) {
   Restart(coTouchDelay, Brake());
 }
 
+// Like the stage's clocks, it stands still while the stage is paused: a finger left on it while the
+// hints are open must not walk it past its goal unseen.
 Routine TurtleMover::Walk() {
   while (true) {
     if (isClicked && !Stage().IsGamePause()) {

@@ -51,7 +51,6 @@ void FlowStone_JumpCat::Jump() {
   ++myIdx;
   DrawAbove(*jumpedLayerDepths[myIdx]);
   upPos = jumpUpBase->Position();
-  endPos = stones[myIdx]->Object().Position();
   fallPos = fallDownBase->Position();
   isSinkStone = DrawSinking(myIdx);
   SetFootingHandled(true);
@@ -66,8 +65,10 @@ Routine FlowStone_JumpCat::Fly() {
     SetY(cat, cat.Position().y + speed);
   } while (cat.Position().y < upPos.y);
 
+  // The player may hold the stone out of its lane meanwhile: the cat comes down on it where it is.
+  const auto stoneY = [this] { return stones[myIdx]->Object().Position().y; };
   co_await EndOfFrame();
-  while (cat.Position().y - speed > endPos.y) {
+  while (cat.Position().y - speed > stoneY()) {
     SetY(cat, cat.Position().y - speed);
     co_await EndOfFrame();
   }

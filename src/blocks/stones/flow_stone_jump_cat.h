@@ -8,8 +8,8 @@ class Animator;
 class FlowStone;
 class Image;
 
-/// The cat that jumps straight up and comes down in the lane of the next drifting stone. It rides
-/// that stone, sinks with it or misses it.
+/// The cat that jumps straight up and comes down onto the next drifting stone, wherever it is by then.
+/// It rides that stone, sinks with it or misses it.
 class FlowStone_JumpCat final : public Component {
  public:
   static void Describe(Type<FlowStone_JumpCat>& type);
@@ -46,7 +46,6 @@ class FlowStone_JumpCat final : public Component {
   Ref<SceneObject> changeDepthTarget;
 
   Vec2 upPos{0, 0};
-  Vec2 endPos{0, 0};
   Vec2 fallPos{0, 0};
   /// A step.
   float speed = 10;
