@@ -9,6 +9,7 @@
 #include "meta/map/gift_event_pop_setter.h"
 #include "meta/map/gift_pop_setters.h"
 #include "meta/map/main_scene_manager.h"
+#include "meta/map/map_stage_setter.h"
 #include "meta/map/oona_setter.h"
 #include "meta/map/review_pop_setter.h"
 
@@ -37,6 +38,10 @@ int StageAtFront(int behind) {
   return firstClosed == 1 ? box.GetStages_LastWinStageID() : firstClosed - behind;
 }
 
+void OfferGift(const MainSceneManager& map, SceneObject* node) {
+  if (node && node->Require<MapStageSetter>().HasGift()) map.CreateGiftEventPop(*node);
+}
+
 }  // namespace
 
 void MainSceneManager::StartedGame() {
@@ -52,7 +57,10 @@ void MainSceneManager::NextOonaAction() {
   // The flag is also set when the cleared stage was not Oona's own: one skipped earlier, or one entered
   // before she got there.
   const bool isWalkDue = IsPassed(Global::currentStageID) && !(next && next->Win != 0);
-  if (!std::exchange(Global::isNextMove, false) || !isWalkDue) {
+  const bool isMoveDue = std::exchange(Global::isNextMove, false);
+  if (!isMoveDue || !isWalkDue) {
+    // She was on her way to a stage that has been won since: its gift is offered as on her arrival.
+    if (isMoveDue && next && next->Win != 0) OfferGift(*this, FindNode(next->StageID));
     Global::currentStageID = StageAtFront(0);
     return SetOonaPosition(Global::currentStageID);
   }

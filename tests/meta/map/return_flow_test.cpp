@@ -10,7 +10,20 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using ReturnFlowTest = MapTest;
+class ReturnFlowTest : public MapTest {
+ protected:
+  /// Sends Oona on from a cleared stage, and taps the next one while she is still on her way there.
+  void EnterWhileSheWalksTo(int stage) const {
+    Box().SetStages_Win(stage - 1);
+    Global::isNextMove = true;
+    Tov_SceneManager::Instance().LoadScene(Scene::Main, true);
+    Wait(0.3F);
+    for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(stage); ++step) Step();
+    ASSERT_EQ(OonaStage(), 0);
+    TapStage(stage);
+    ASSERT_EQ(SceneName(), "Game");
+  }
+};
 
 TEST_F(ReturnFlowTest, OonaWalksOnAfterAClearEvenWhileTheMapScrolls) {
   StartOnMap("", 5);
@@ -53,13 +66,7 @@ TEST_F(ReturnFlowTest, ClearingASkippedStageLaterDoesNotCarryHerPastHerOwn) {
 
 TEST_F(ReturnFlowTest, AStageEnteredBeforeSheGotThereDoesNotLeaveHerBehind) {
   StartOnMap();
-  Box().SetStages_Win(1);
-  Global::isNextMove = true;
-  Tov_SceneManager::Instance().LoadScene(Scene::Main, true);
-  Wait(0.3F);
-  for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(2); ++step) Step();
-  TapStage(2);
-  ASSERT_EQ(SceneName(), "Game");
+  EnterWhileSheWalksTo(2);
   ReturnFromClear(2);
   EXPECT_EQ(OonaStage(), 3);
 }
@@ -131,7 +138,7 @@ TEST_F(ReturnFlowTest, AReviewAfterTheLastStageIsAboutThatStage) {
   EXPECT_EQ(OonaStage(), 12);
 }
 
-class GiftTest : public MapTest {
+class GiftTest : public ReturnFlowTest {
  protected:
   void ReachGift(const std::string& key) {
     StartOnMap("UPDATE NewStage SET Gift = '" + key + "' WHERE StageID = 2");
@@ -175,6 +182,23 @@ TEST_F(GiftTest, AGiftThatCannotBeMarkedAsTakenIsNotPaid) {
   EXPECT_FALSE(TakeErrors().empty());
   EXPECT_EQ(Catfood(), 5);
   EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(GiftTest, AStageEnteredBeforeSheGotThereStillOffersItsGift) {
+  StartOnMap("UPDATE NewStage SET Gift = 'Insta_Oona' WHERE StageID = 2");
+  EnterWhileSheWalksTo(2);
+  ReturnFromClear(2);
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftEventPop"));
+  EXPECT_EQ(OonaStage(), 3);
+
+  Press("Left");
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftPop"));
+  EXPECT_EQ(Catfood(), 6);
+  EXPECT_THAT(MarksOf(2), IsEmpty());
+  Press("Done");
+  EXPECT_THAT(OpenPopups(), IsEmpty());
+  EXPECT_EQ(OonaStage(), 3);
+  EXPECT_EQ(BoardOf(3), "PlayBoard");
 }
 
 TEST_F(GiftTest, AnUnknownGiftDoesNotStandInTheWay) {
