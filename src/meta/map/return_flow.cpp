@@ -58,9 +58,10 @@ void MainSceneManager::NextOonaAction() {
   // before she got there.
   const bool isWalkDue = IsPassed(Global::currentStageID) && !(next && next->Win != 0);
   const bool isMoveDue = std::exchange(Global::isNextMove, false);
+  // A stage entered while she was on her way, or as she got there, is passed before its gift was
+  // answered, and she will not stand on it again.
+  if (isMoveDue && IsPassed(Global::selectedStageID)) OfferGift(*this, FindNode(Global::selectedStageID));
   if (!isMoveDue || !isWalkDue) {
-    // She was on her way to a stage that has been won since: its gift is offered as on her arrival.
-    if (isMoveDue && next && next->Win != 0) OfferGift(*this, FindNode(next->StageID));
     Global::currentStageID = StageAtFront(0);
     return SetOonaPosition(Global::currentStageID);
   }

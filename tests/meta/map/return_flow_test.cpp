@@ -12,13 +12,14 @@ using testing::IsEmpty;
 
 class ReturnFlowTest : public MapTest {
  protected:
-  /// Sends Oona on from a cleared stage, and taps the next one while she is still on her way there.
-  void EnterWhileSheWalksTo(int stage) const {
+  /// Sends Oona on from a cleared stage, and taps the next one that many steps into her walk there.
+  void EnterWhileSheWalksTo(int stage, int steps = 0) const {
     Box().SetStages_Win(stage - 1);
     Global::isNextMove = true;
     Tov_SceneManager::Instance().LoadScene(Scene::Main, true);
     Wait(0.3F);
     for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(stage); ++step) Step();
+    for (int step = 0; step < steps; ++step) Step();
     ASSERT_EQ(OonaStage(), 0);
     TapStage(stage);
     ASSERT_EQ(SceneName(), "Game");
@@ -184,9 +185,11 @@ TEST_F(GiftTest, AGiftThatCannotBeMarkedAsTakenIsNotPaid) {
   EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
-TEST_F(GiftTest, AStageEnteredBeforeSheGotThereStillOffersItsGift) {
+class GiftOnTheWayTest : public GiftTest, public testing::WithParamInterface<int> {};
+
+TEST_P(GiftOnTheWayTest, AStageEnteredBeforeItsGiftWasAnsweredStillOffersIt) {
   StartOnMap("UPDATE NewStage SET Gift = 'Insta_Oona' WHERE StageID = 2");
-  EnterWhileSheWalksTo(2);
+  EnterWhileSheWalksTo(2, GetParam());
   ReturnFromClear(2);
   EXPECT_THAT(OpenPopups(), ElementsAre("GiftEventPop"));
   EXPECT_EQ(OonaStage(), 3);
@@ -200,6 +203,9 @@ TEST_F(GiftTest, AStageEnteredBeforeSheGotThereStillOffersItsGift) {
   EXPECT_EQ(OonaStage(), 3);
   EXPECT_EQ(BoardOf(3), "PlayBoard");
 }
+
+// At the start of her walk, and in its last steps, when she arrives while the map is being left.
+INSTANTIATE_TEST_SUITE_P(StepsOnTheWay, GiftOnTheWayTest, testing::Values(0, 12));
 
 TEST_F(GiftTest, AnUnknownGiftDoesNotStandInTheWay) {
   ReachGift("Nobody");
