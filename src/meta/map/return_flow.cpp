@@ -38,8 +38,9 @@ int StageAtFront(int behind) {
   return firstClosed == 1 ? box.GetStages_LastWinStageID() : firstClosed - behind;
 }
 
-void OfferGift(const MainSceneManager& map, SceneObject* node) {
-  if (node && node->Require<MapStageSetter>().HasGift()) map.CreateGiftEventPop(*node);
+/// Offers the gift that a stage still holds, unless Oona has just been sent there: her arrival offers it.
+void OfferGiftLeftBehind(const MainSceneManager& map, const SceneObject& oona, SceneObject* node) {
+  if (node && oona.Parent() != node && node->Require<MapStageSetter>().HasGift()) map.CreateGiftEventPop(*node);
 }
 
 }  // namespace
@@ -58,14 +59,10 @@ void MainSceneManager::NextOonaAction() {
   // before she got there.
   const bool isWalkDue = IsPassed(Global::currentStageID) && !(next && next->Win != 0);
   const bool isMoveDue = std::exchange(Global::isNextMove, false);
-  // A stage entered while she was on her way, or as she got there, is passed before its gift was
-  // answered, and she will not stand on it again.
-  if (isMoveDue && IsPassed(Global::selectedStageID)) OfferGift(*this, FindNode(Global::selectedStageID));
   if (!isMoveDue || !isWalkDue) {
     Global::currentStageID = StageAtFront(0);
-    return SetOonaPosition(Global::currentStageID);
-  }
-  if (!next) {
+    SetOonaPosition(Global::currentStageID);
+  } else if (!next) {
     Global::currentStageID = box.GetStages_LastWinStageID();
     oona->RefresfPos(FindNode(Global::currentStageID));
     oona->PlayNormal();
@@ -75,6 +72,11 @@ void MainSceneManager::NextOonaAction() {
     oona->PlayRollFeet();
   } else {
     MoveOona(Global::currentStageID, next->StageID);
+  }
+  // A stage entered while she was on her way, or as she got there, is passed before its gift was
+  // answered, and she will not stand on it again.
+  if (isMoveDue && IsPassed(Global::selectedStageID)) {
+    OfferGiftLeftBehind(*this, oona->Object(), FindNode(Global::selectedStageID));
   }
 }
 

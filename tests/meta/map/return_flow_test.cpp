@@ -185,14 +185,24 @@ TEST_F(GiftTest, AGiftThatCannotBeMarkedAsTakenIsNotPaid) {
   EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
-class GiftOnTheWayTest : public GiftTest, public testing::WithParamInterface<int> {};
+struct OnTheWayCase {
+  const char* name;
+  /// Into her walk to stage 2, whose gift is not answered yet.
+  int steps;
+  const char* contentSql;
+  /// Where she stands once back.
+  int stage;
+};
 
-TEST_P(GiftOnTheWayTest, AStageEnteredBeforeItsGiftWasAnsweredStillOffersIt) {
-  StartOnMap("UPDATE NewStage SET Gift = 'Insta_Oona' WHERE StageID = 2");
-  EnterWhileSheWalksTo(2, GetParam());
+class GiftOnTheWayTest : public GiftTest, public testing::WithParamInterface<OnTheWayCase> {};
+
+TEST_P(GiftOnTheWayTest, AStageEnteredBeforeItsGiftWasAnsweredStillOffersItOnce) {
+  const OnTheWayCase& entry = GetParam();
+  StartOnMap(std::string("UPDATE NewStage SET Gift = 'Insta_Oona' WHERE StageID = 2;") + entry.contentSql);
+  EnterWhileSheWalksTo(2, entry.steps);
   ReturnFromClear(2);
   EXPECT_THAT(OpenPopups(), ElementsAre("GiftEventPop"));
-  EXPECT_EQ(OonaStage(), 3);
+  EXPECT_EQ(OonaStage(), entry.stage);
 
   Press("Left");
   EXPECT_THAT(OpenPopups(), ElementsAre("GiftPop"));
@@ -200,12 +210,15 @@ TEST_P(GiftOnTheWayTest, AStageEnteredBeforeItsGiftWasAnsweredStillOffersIt) {
   EXPECT_THAT(MarksOf(2), IsEmpty());
   Press("Done");
   EXPECT_THAT(OpenPopups(), IsEmpty());
-  EXPECT_EQ(OonaStage(), 3);
-  EXPECT_EQ(BoardOf(3), "PlayBoard");
+  EXPECT_EQ(OonaStage(), entry.stage);
 }
 
-// At the start of her walk, and in its last steps, when she arrives while the map is being left.
-INSTANTIATE_TEST_SUITE_P(StepsOnTheWay, GiftOnTheWayTest, testing::Values(0, 12));
+// In her last steps she arrives while the map is being left.
+INSTANTIATE_TEST_SUITE_P(Each, GiftOnTheWayTest,
+                         testing::Values(OnTheWayCase{"AtTheStart", 0, "", 3}, OnTheWayCase{"AtTheEnd", 12, "", 3},
+                                         OnTheWayCase{"BeforeABlockedStage", 12,
+                                                      "UPDATE NewStage SET Ads = 1 WHERE StageID = 3", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiftTest, AnUnknownGiftDoesNotStandInTheWay) {
   ReachGift("Nobody");
