@@ -113,6 +113,14 @@ class GameSceneManager final : public Component {
   void GameOver(std::string fail_id, bool isEffect) { GameOver(0, std::move(fail_id), isEffect); }
   void GameOver(float time, std::string fail_id, bool isEffect);
 
+  // ---- The popups of a bonus game's prize, which only show it
+
+  void CreateOonaBonusPop(const std::string& item, int count);
+  /// Answers "CallbackRandomBoxPop".
+  void CreateRandomBoxPop(bool isOK);
+  void CreateGiftPop(const std::string& item_code, int count) const;
+  void CreateGiftLosePop() const;
+
  private:
   /// Lets a popup's button be heard before the scene changes.
   static constexpr float kLeaveDelay = 0.3F;
@@ -195,7 +203,6 @@ class GameSceneManager final : public Component {
   void CallbackBtnAdsRPSGame() { CreateRPSGamePop(true); }
   void CreateRPSGamePop(bool is_ads);
   void CallbackEndRPSGamePop(const std::string& result);
-  void CreateRandomBoxPop(bool isOK);
   void CallbackRandomBoxPop(const std::string& result);
   void GrantPrize();
   void ClosedRescuePop_Oona() {}
@@ -204,8 +211,6 @@ class GameSceneManager final : public Component {
   void CallbackBtnAdsRoulette() { CreateRoulettePop(true); }
   void CreateRoulettePop(bool is_ads);
   void CallbackEndRoulette(const std::string& code);
-  void CreateGiftPop(const std::string& item_code, int count) const;
-  void CreateGiftLosePop() const;
 
   Ref<SceneObject> gameParent;
   Ref<SceneObject> screenBlock;

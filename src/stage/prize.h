@@ -4,8 +4,6 @@
 
 namespace oona {
 
-class SceneObject;
-
 /// What a bonus game or a theme of the album pays.
 struct Prize {
   /// For "Cat" and "SPCat" this draws the cat from its pool.
@@ -15,9 +13,6 @@ struct Prize {
   bool LacksCat() const;
   /// Writes it to the save, in the caller's transaction. An item that is neither a cat nor a balance is nothing.
   void Store() const;
-  /// Shows the cat, Catfood or coins that have been stored. A cat's popup answers `requester` with
-  /// "ClosedRescuePop", or for an SP cat with "ClosedRescuePop_Oona".
-  void Present(SceneObject* popupParent, SceneObject& requester) const;
 
   std::string item;
   int count = 0;

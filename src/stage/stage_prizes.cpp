@@ -1,3 +1,4 @@
+#include "app/services/firebase_manager.h"
 #include "app/sound/sound_manager.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
@@ -17,6 +18,9 @@ namespace oona {
 namespace {
 
 constexpr const char* kEmptyBox = "x";
+
+/// What a won game or an opened box pays. Any other item, the empty box among them, is nothing.
+bool IsPaid(std::string_view item) { return item == "SPCat" || item == "Catfood" || item == "Coin"; }
 
 /// Whether every draw finds a row. Nothing may be sold that could end without one.
 bool CoversEveryDraw(const std::vector<RPSResult>& rows, std::string_view group) {
@@ -62,12 +66,15 @@ void GameSceneManager::CallbackBtnMiniGame() {
 
 void GameSceneManager::DrawPrize(const std::vector<RPSResult>& rows, const char* insteadOfCat) {
   const RPSResult row = DrawByRate(rows).value();
-  Prize prize = Prize::Draw(row.Item, row.EA);
-  if (prize.LacksCat()) prize = {insteadOfCat, 1};
   rpsGameResult.emplace();
-  rpsGameResult->Item = prize.item;
-  rpsGameResult->EA = prize.count;
-  rpsResultCat = prize.cat;
+  rpsGameResult->Item = row.Item;
+  rpsGameResult->EA = row.EA;
+  // Only a special cat is drawn: the others are the stages' to rescue.
+  rpsResultCat = row.Item == "SPCat" ? DrawCat(CatPool::SP) : "";
+  if (row.Item == "SPCat" && rpsResultCat.empty()) {
+    rpsGameResult->Item = insteadOfCat;
+    rpsGameResult->EA = 1;
+  }
 }
 
 void GameSceneManager::CreateRPSGamePop(bool is_ads) {
@@ -99,10 +106,19 @@ void GameSceneManager::CallbackRandomBoxPop(const std::string& result) {
 void GameSceneManager::GrantPrize() {
   const Prize prize{rpsGameResult->Item, rpsGameResult->EA, rpsResultCat};
   rpsGameResult.reset();
+  if (!IsPaid(prize.item)) return;
   SaveTransaction grant;
   prize.Store();
   if (!grant.Commit()) return PlaySfx(SoundCode::SFX_9);
-  prize.Present(popupParent, Object());
+
+  PlaySfx(SoundCode::SFX_24);
+  if (prize.item != "SPCat") return CreateOonaBonusPop(prize.item, prize.count);
+  OpenStagePopup<RescuePopSetter>("RescuePop_Oona", prize.cat).SetCallback(&Object(), "ClosedRescuePop_Oona");
+  FirebaseManager::Instance().CatCollect(prize.cat);
+}
+
+void GameSceneManager::CreateOonaBonusPop(const std::string& item, int count) {
+  OpenStagePopup<OonaBonusPopSetter>("OonaBonusPop", item, count);
 }
 
 // ---- The roulette, which opens only where content asks for it

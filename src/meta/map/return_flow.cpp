@@ -9,6 +9,7 @@
 #include "meta/map/gift_event_pop_setter.h"
 #include "meta/map/gift_pop_setters.h"
 #include "meta/map/main_scene_manager.h"
+#include "meta/map/map_stage_setter.h"
 #include "meta/map/oona_setter.h"
 #include "meta/map/review_pop_setter.h"
 
@@ -37,6 +38,11 @@ int StageAtFront(int behind) {
   return firstClosed == 1 ? box.GetStages_LastWinStageID() : firstClosed - behind;
 }
 
+/// Offers the gift that a stage still holds, unless Oona has just been sent there: her arrival offers it.
+void OfferGiftLeftBehind(const MainSceneManager& map, const SceneObject& oona, SceneObject* node) {
+  if (node && oona.Parent() != node && node->Require<MapStageSetter>().HasGift()) map.CreateGiftEventPop(*node);
+}
+
 }  // namespace
 
 void MainSceneManager::StartedGame() {
@@ -52,11 +58,11 @@ void MainSceneManager::NextOonaAction() {
   // The flag is also set when the cleared stage was not Oona's own: one skipped earlier, or one entered
   // before she got there.
   const bool isWalkDue = IsPassed(Global::currentStageID) && !(next && next->Win != 0);
-  if (!std::exchange(Global::isNextMove, false) || !isWalkDue) {
+  const bool isMoveDue = std::exchange(Global::isNextMove, false);
+  if (!isMoveDue || !isWalkDue) {
     Global::currentStageID = StageAtFront(0);
-    return SetOonaPosition(Global::currentStageID);
-  }
-  if (!next) {
+    SetOonaPosition(Global::currentStageID);
+  } else if (!next) {
     Global::currentStageID = box.GetStages_LastWinStageID();
     oona->RefresfPos(FindNode(Global::currentStageID));
     oona->PlayNormal();
@@ -66,6 +72,11 @@ void MainSceneManager::NextOonaAction() {
     oona->PlayRollFeet();
   } else {
     MoveOona(Global::currentStageID, next->StageID);
+  }
+  // A stage entered while she was on her way, or as she got there, is passed before its gift was
+  // answered, and she will not stand on it again.
+  if (isMoveDue && IsPassed(Global::selectedStageID)) {
+    OfferGiftLeftBehind(*this, oona->Object(), FindNode(Global::selectedStageID));
   }
 }
 

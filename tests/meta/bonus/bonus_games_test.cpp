@@ -109,6 +109,54 @@ TEST_P(BonusPrize, IsOfferedWonAndKept) {
 INSTANTIATE_TEST_SUITE_P(Each, BonusPrize, ::testing::ValuesIn(kPrizeCases),
                          [](const auto& entry) { return entry.param.name; });
 
+struct StrangePrizeCase {
+  const char* name;
+  const char* game;
+  const char* box;
+};
+
+class StrangePrize : public BonusGame, public ::testing::WithParamInterface<StrangePrizeCase> {};
+
+// The bonus game pays special cats, Catfood and coins, and no other item of the album's or the wheel's.
+TEST_P(StrangePrize, IsWonForNothing) {
+  const auto& [name, game, box] = GetParam();
+  Clear(Prizes(game, box));
+  PayAndStart();
+  PlayRounds(5);
+  StepUntil([] { return OpenPopups().size() == 1; }, 20);
+  Wait(2);
+  EXPECT_THAT(OpenPopups(), ElementsAre("CorrectPop"));
+  EXPECT_EQ(Wealth(), (std::array{4, 20, 3, 0}));
+}
+
+constexpr StrangePrizeCase kStrangePrizeCases[] = {
+    {"Cat", "'Cat', 1", "'x', 1"},
+    {"IQ", "'IQ', 10", "'x', 1"},
+    {"BoxWithACat", kBox, "'Cat', 1"},
+    {"BoxOfIQ", kBox, "'IQ', 10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, StrangePrize, ::testing::ValuesIn(kStrangePrizeCases),
+                         [](const auto& entry) { return entry.param.name; });
+
+TEST_F(BonusGame, ItsPrizePopupsShowWhatTheyAreGivenAndPayNothing) {
+  Clear("");
+  GameSceneManager& stage = Stage();
+  stage.CreateOonaBonusPop("Coin", 50);
+  Wait(0.5F);
+  EXPECT_THAT(SeeOne("BonusCoin").text.value(), EndsWith("+50"));
+  Press("BtnDone");
+  stage.CreateGiftPop("IQ", 10);
+  Wait(0.5F);
+  EXPECT_EQ(SeeOne("Well/Count").text, "+10");
+  Press("GiftPop/Panel/Done");
+  stage.CreateGiftLosePop();
+  stage.CreateRandomBoxPop(true);
+  StepUntil([] { return OpenPopups().front() == "GiftLosePop"; });
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftLosePop", "CorrectPop"));
+  EXPECT_EQ(Wealth(), (std::array{5, 20, 3, 0}));
+}
+
 TEST_F(BonusGame, TheHandsMarksAndGaugeFollowEachRound) {
   Clear(Prizes("'Coin', 50") + R"(UPDATE RPSWinRate SET WinRate = 0 WHERE Sequence IN (2, 5);
                                    INSERT INTO RPSWinRate (Sequence, Win, WinRate) VALUES (6, 3, 100);

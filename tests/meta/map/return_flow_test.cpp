@@ -10,7 +10,21 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using ReturnFlowTest = MapTest;
+class ReturnFlowTest : public MapTest {
+ protected:
+  /// Sends Oona on from a cleared stage, and taps the next one that many steps into her walk there.
+  void EnterWhileSheWalksTo(int stage, int steps = 0) const {
+    Box().SetStages_Win(stage - 1);
+    Global::isNextMove = true;
+    Tov_SceneManager::Instance().LoadScene(Scene::Main, true);
+    Wait(0.3F);
+    for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(stage); ++step) Step();
+    for (int step = 0; step < steps; ++step) Step();
+    ASSERT_EQ(OonaStage(), 0);
+    TapStage(stage);
+    ASSERT_EQ(SceneName(), "Game");
+  }
+};
 
 TEST_F(ReturnFlowTest, OonaWalksOnAfterAClearEvenWhileTheMapScrolls) {
   StartOnMap("", 5);
@@ -53,13 +67,7 @@ TEST_F(ReturnFlowTest, ClearingASkippedStageLaterDoesNotCarryHerPastHerOwn) {
 
 TEST_F(ReturnFlowTest, AStageEnteredBeforeSheGotThereDoesNotLeaveHerBehind) {
   StartOnMap();
-  Box().SetStages_Win(1);
-  Global::isNextMove = true;
-  Tov_SceneManager::Instance().LoadScene(Scene::Main, true);
-  Wait(0.3F);
-  for (int step = 0; step < 120 && Named("Oona").Parent() != &Node(2); ++step) Step();
-  TapStage(2);
-  ASSERT_EQ(SceneName(), "Game");
+  EnterWhileSheWalksTo(2);
   ReturnFromClear(2);
   EXPECT_EQ(OonaStage(), 3);
 }
@@ -131,7 +139,7 @@ TEST_F(ReturnFlowTest, AReviewAfterTheLastStageIsAboutThatStage) {
   EXPECT_EQ(OonaStage(), 12);
 }
 
-class GiftTest : public MapTest {
+class GiftTest : public ReturnFlowTest {
  protected:
   void ReachGift(const std::string& key) {
     StartOnMap("UPDATE NewStage SET Gift = '" + key + "' WHERE StageID = 2");
@@ -176,6 +184,41 @@ TEST_F(GiftTest, AGiftThatCannotBeMarkedAsTakenIsNotPaid) {
   EXPECT_EQ(Catfood(), 5);
   EXPECT_THAT(OpenPopups(), IsEmpty());
 }
+
+struct OnTheWayCase {
+  const char* name;
+  /// Into her walk to stage 2, whose gift is not answered yet.
+  int steps;
+  const char* contentSql;
+  /// Where she stands once back.
+  int stage;
+};
+
+class GiftOnTheWayTest : public GiftTest, public testing::WithParamInterface<OnTheWayCase> {};
+
+TEST_P(GiftOnTheWayTest, AStageEnteredBeforeItsGiftWasAnsweredStillOffersItOnce) {
+  const OnTheWayCase& entry = GetParam();
+  StartOnMap(std::string("UPDATE NewStage SET Gift = 'Insta_Oona' WHERE StageID = 2;") + entry.contentSql);
+  EnterWhileSheWalksTo(2, entry.steps);
+  ReturnFromClear(2);
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftEventPop"));
+  EXPECT_EQ(OonaStage(), entry.stage);
+
+  Press("Left");
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftPop"));
+  EXPECT_EQ(Catfood(), 6);
+  EXPECT_THAT(MarksOf(2), IsEmpty());
+  Press("Done");
+  EXPECT_THAT(OpenPopups(), IsEmpty());
+  EXPECT_EQ(OonaStage(), entry.stage);
+}
+
+// In her last steps she arrives while the map is being left.
+INSTANTIATE_TEST_SUITE_P(Each, GiftOnTheWayTest,
+                         testing::Values(OnTheWayCase{"AtTheStart", 0, "", 3}, OnTheWayCase{"AtTheEnd", 12, "", 3},
+                                         OnTheWayCase{"BeforeABlockedStage", 12,
+                                                      "UPDATE NewStage SET Ads = 1 WHERE StageID = 3", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiftTest, AnUnknownGiftDoesNotStandInTheWay) {
   ReachGift("Nobody");
