@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (20, 2);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (20, '꾸욱 누르니' || char(10) || '가지가 엘리베이터가 됐어요.', '고양이가 앉은 가지는 누를 때마다 조금씩 휘어요.',
+  (20, '꾸욱 누르니' || char(10) || '가지가 엘리베이터가 됐어요.', '가지는 손을 떼는 순간' || char(10) || '다시 튀어 올라요.',
    '고양이가 앉은 가지를' || char(10) || '꾹 누른 채 기다리세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (20, 'HelpMe', '으악!' || char(10) || '이 나무엔 먼저 온 손님이 있었어요.'),

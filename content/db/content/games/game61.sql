@@ -1,7 +1,7 @@
 INSERT INTO GameState (GameID, Lv) VALUES (61, 3);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (61, '데굴데굴! 커다란 공벌레였네요.', '낙엽이 아기 괴물을 쓸어내리면 어떻게 되나요?',
-   '괴물을 위에서 아래로 쓰다듬고, 공이 되면 오른쪽으로 밀어 굴리세요.');
+  (61, '데굴데굴! 커다란 공벌레였네요.', '낙엽이 쓸고 지나가자' || char(10) || '아기 괴물이 동그랗게 말렸어요.' || char(10) || '큰 괴물은요?',
+   '괴물을 위에서 아래로 쓰다듬고,' || char(10) || '공이 되면 오른쪽으로 굴리세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (61, 'ItsBad', '으앙! 때리는 건 나빠요.'),
   (61, 'FoundGuard', '돌아가는 길엔 경비원이 숨어 있었어요.');
