@@ -1,4 +1,6 @@
 // Stages whose look once misled a player: a thing shown where its cause was gone, or two things on top of each other.
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "support/play_test.h"
@@ -21,6 +23,17 @@ TEST_F(PlayTest, TheCatShowsThroughTheMagnifierBeforeItGoesBack) {
   Play("wait 1.5");
   EXPECT_TRUE(SeeOne("Magnifier").rect.Contains(SeeOne("MagnifierHome").rect.Center()));
   Play("tap Card1\n fails IsThisCat");
+}
+
+TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
+  Play("game 46\n talk\n down 0 Candle2\n move 0 Cat\n wait 0.5");
+  const auto all = SeeAll();
+  const auto drawn = [&](std::string_view name) {
+    return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); }) - all.begin();
+  };
+  EXPECT_LT(drawn("Candle2"), drawn("Cat"));
+  EXPECT_TRUE(SeeOne("Candle2").rect.Overlaps(SeeOne("Cat").rect));
+  Play("up 0");
 }
 
 TEST_F(PlayTest, TheCheeringFirefighterStandsClearOfTheSignpost) {
