@@ -8,4 +8,4 @@ INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (68, 'Imp', 'Smug', 1, '한 대에는 진짜 뱀이 살아.' || char(10) || '딱 보면 알겠지?');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (68, 'Oona', 'Cheer', 0, '쫀득쫀득! 뱀 젤리 한 입 줄까?'),
-  (68, 'Imp', 'Angry', 1, '꼬리는 가만히 두라고 했잖아!');
+  (68, 'Imp', 'Angry', 1, '겉모습에 속을 줄 알았는데!');

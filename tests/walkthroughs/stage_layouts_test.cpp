@@ -1,0 +1,54 @@
+// Stages whose look once misled a player: a thing shown where its cause was gone, or two things on top of each other.
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "support/play_test.h"
+
+namespace oona {
+namespace {
+
+float LensAlpha(std::string_view card) {
+  const SceneObject* found = World::Get().Top().FindDescendant(card);
+  if (found) found = found->FindDescendant("Lens");
+  return found ? found->Require<Image>().color.a : -1;
+}
+
+TEST_F(PlayTest, TheCatShowsThroughTheMagnifierBeforeItGoesBack) {
+  Play("game 73\n talk\n drag Magnifier Card2\n wait 0.3");
+  EXPECT_TRUE(SeeOne("Magnifier").rect.Contains(SeeOne("Card2").rect.Center()));
+  EXPECT_FLOAT_EQ(LensAlpha("Card2"), 1);
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 0);
+
+  Play("wait 1.5");
+  EXPECT_TRUE(SeeOne("Magnifier").rect.Contains(SeeOne("MagnifierHome").rect.Center()));
+  Play("tap Card1\n fails IsThisCat");
+}
+
+TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
+  Play("game 46\n talk\n down 0 Candle2\n move 0 Cat\n wait 0.5");
+  const auto all = SeeAll();
+  const auto drawn = [&](std::string_view name) {
+    return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); }) - all.begin();
+  };
+  EXPECT_LT(drawn("Candle2"), drawn("Cat"));
+  EXPECT_TRUE(SeeOne("Candle2").rect.Overlaps(SeeOne("Cat").rect));
+  Play("up 0");
+}
+
+TEST_F(PlayTest, TheCheeringFirefighterStandsClearOfTheSignpost) {
+  Play("game 27\n talk\n drag Sign Sign-600,0\n wait 1.5\n drag ItemFan-432,0 Firefighter");
+  Play("until sprite Firefighter/Cheer on Crew within 6");
+  EXPECT_FALSE(SeeOne("Crew").rect.Overlaps(SeeOne("Sign").rect));
+}
+
+TEST_F(PlayTest, TheBlindCordHangsWellClearOfOonasHead) {
+  Play("game 29\n talk");
+  for (const char* cord : {"BlindUp", "BlindDown"}) {
+    EXPECT_GT(SeeOne(cord).rect.min.y, SeeOne("Oona").rect.max.y + 100) << cord;
+    Play("tap {}\n wait 0.6", cord);
+  }
+}
+
+}  // namespace
+}  // namespace oona
