@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -9,6 +11,9 @@
 
 #include "data/db_manager.h"
 #include "data/global.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "host/common/content_folder.h"
 #include "support/game_test.h"
 
@@ -55,8 +60,17 @@ TEST_F(Campaign, EveryGameHasItsTextsAndAChallenge) {
   }
 }
 
-/// The cats of the collection that a game shows: the coats that its template, its own templates and
-/// its clips name.
+/// The coats that an object and all below it show, also those that they take over from other templates.
+void CollectCoats(const SceneObject& object, std::set<std::string>& coats) {
+  static const std::regex kCoat(R"(Sprites/Cats/(\w+)/)");
+  if (const auto* image = object.Get<Image>()) {
+    const std::string path(image->sprite.Path());
+    if (std::smatch match; std::regex_search(path, match, kCoat)) coats.insert(match[1]);
+  }
+  for (const SceneObject* child : object.Children()) CollectCoats(*child, coats);
+}
+
+/// The cats of the collection that a game shows: the coats of its templates, and those that its clips name.
 std::set<std::string> CatsShownIn(int game, const std::set<std::string>& collection) {
   namespace fs = std::filesystem;
   const fs::path content = InstalledContentFolder();
@@ -68,15 +82,19 @@ std::set<std::string> CatsShownIn(int game, const std::set<std::string>& collect
     }
   }
   static const std::regex kCoat(R"(Sprites/Cats/(\w+)/)");
-  std::set<std::string> shown;
+  std::set<std::string> coats;
   for (const fs::path& file : files) {
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
     const std::string yaml = text.str();
     for (std::sregex_iterator match(yaml.begin(), yaml.end(), kCoat), end; match != end; ++match) {
-      if (collection.contains((*match)[1])) shown.insert((*match)[1]);
+      coats.insert((*match)[1]);
     }
   }
+  // Its own smaller templates are what it makes of them.
+  CollectCoats(*Resources::Get().LoadTemplate(fmt::format("Prefabs/Game/Game{}", game)), coats);
+  std::set<std::string> shown;
+  std::ranges::set_intersection(coats, collection, std::inserter(shown, shown.end()));
   return shown;
 }
 
