@@ -83,7 +83,8 @@ TEST_F(DBManagerTest, EveryCatHasItsPicturesTextsAndATheme) {
     themes.insert(cat.ThemeID);
   }
   for (const CatThemePriceData& theme : Content().GetCatThemePriceList()) {
-    EXPECT_GE(static_cast<int>(themes.erase(theme.ThemeID)), theme.NeedCat) << theme.ThemeID;
+    // Its header reads "(collected/needed)", which is only natural as a share of the whole group.
+    EXPECT_EQ(static_cast<int>(themes.erase(theme.ThemeID)), theme.NeedCat) << theme.ThemeID;
     EXPECT_FALSE(IsNone(theme.Comment));
   }
   EXPECT_THAT(themes, IsEmpty());

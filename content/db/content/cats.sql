@@ -8,13 +8,14 @@ INSERT INTO CatTheme_Kr (ThemeID, Comment) VALUES
   ('FairyTale', '동화 속 고양이'),
   ('Space', '우주 고양이');
 
+-- A theme pays once the whole group of six is home, so that its header counts towards the six.
 INSERT INTO CatThemePrice (ThemeID, NeedCat, Item, EA) VALUES
-  ('Everyday', 3, 'Catfood', 5),
-  ('Jobs', 4, 'Cat', 1),
-  ('Desserts', 4, 'Coin', 200),
-  ('Seasons', 4, 'Cat', 1),
-  ('FairyTale', 5, 'SPCat', 1),
-  ('Space', 5, 'Coin', 500);
+  ('Everyday', 6, 'Catfood', 10),
+  ('Jobs', 6, 'Coin', 300),
+  ('Desserts', 6, 'Catfood', 15),
+  ('Seasons', 6, 'Coin', 400),
+  ('FairyTale', 6, 'SPCat', 1),
+  ('Space', 6, 'Coin', 600);
 
 -- Fixed cats are rescued on the way; the rarer, the lighter in the draw.
 INSERT INTO Cat (CatID, ThemeID, Rare, Draw) VALUES

@@ -10,7 +10,7 @@ INSERT INTO UIText_Kr (ID, Text) VALUES
   ('RPSPaper', '보!'),
   ('RPSRoundWon', '이겼다!'),
   ('RPSRoundLost', '앗, 졌다!'),
-  ('RPSGiftWon', '선물은 우나 차지!'),
+  ('RPSGiftWon', '내기는 우나가 이겼어요!'),
   ('RPSGiftLost', '꼬마 악마가 채 갔어요!'),
   ('RandomBoxTitle', '수수께끼 상자'),
   ('RandomBoxPrompt', '무엇이 들었을까요?'),

@@ -14,6 +14,7 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 /// A stage at its success popup, with 5 Catfood, 20 coins and 3 IQ. Every round is won, and so is the prize.
 class BonusGame : public StageTest {
@@ -91,6 +92,8 @@ TEST_P(BonusPrize, IsOfferedWonAndKept) {
   EXPECT_EQ(CountOf(prize.offered), 1);
   Press("BtnUseCatfood");
   PlayRounds(5);
+  StepUntil([] { return CountOf("Verdict") > 0 && !SeeOne("Verdict").text->empty(); });
+  EXPECT_THAT(*SeeOne("Verdict").text, Not(HasSubstr("선물"))) << "the box may be empty";
   // The first button to appear is that of the last popup: a full box has none that would forfeit its prize.
   StepUntil([] { return CountOf("BtnDone") > 0; });
   Wait(0.5F);

@@ -63,7 +63,7 @@ TEST_F(Album, ListsEveryCatByThemeAndByRarity) {
   EXPECT_EQ(Says("CatCounter"), "2/36");
   EXPECT_FLOAT_EQ(The<Image>("Progress").fillAmount, 2.0F / 36);
   EXPECT_THAT(ChildrenOf("Pages"), ElementsAre("Everyday", "Jobs", "Desserts", "Seasons", "FairyTale", "Space"));
-  EXPECT_THAT(Says("Everyday/Header/Theme"), EndsWith("(1/3)"));
+  EXPECT_THAT(Says("Everyday/Header/Theme"), EndsWith("(1/6)"));
   EXPECT_EQ(Says("Tiles/Grey/Label/Name"), "고등어");
   EXPECT_EQ(Says("Tiles/Black/Label/Name"), "");
   EXPECT_TRUE(IsShown("Tiles/Grey/Marbles/Marble1"));
@@ -121,7 +121,7 @@ TEST_F(Album, AMissingCatTellsWhichOfItsConditionsAreMet) {
 }
 
 TEST_F(Album, AThemeBonusIsPaidOnceEnoughCatsAreHomeAndNeverAgain) {
-  Start("UPDATE CatThemePrice SET Item = 'Coin', EA = 100");
+  Start("UPDATE CatThemePrice SET NeedCat = 3, Item = 'Coin', EA = 100");
   Collect("CatID IN ('Cheese', 'Grey')");
   OpenAlbum();
   Press(kFirstBonus);
@@ -148,7 +148,7 @@ TEST_F(Album, AThemeBonusIsPaidOnceEnoughCatsAreHomeAndNeverAgain) {
 
 TEST_F(Album, ACatBonusRescuesACatWhileThereIsOne) {
   Start(R"(DELETE FROM Cat WHERE ThemeID <> 'Everyday'; UPDATE Cat SET CatType = 'SP' WHERE CatID = 'White';
-           UPDATE CatThemePrice SET Item = 'Cat')");
+           UPDATE CatThemePrice SET NeedCat = 3, Item = 'Cat')");
   Collect("CatID NOT IN ('Black', 'White')");
   OpenAlbum();
   Press(kFirstBonus);
@@ -166,7 +166,7 @@ TEST_F(Album, ACatBonusRescuesACatWhileThereIsOne) {
 
 TEST_F(Album, AClaimIsKeptOnlyWithItsReward) {
   Start(R"(DELETE FROM Cat WHERE ThemeID <> 'Everyday'; UPDATE Cat SET CatType = 'SP' WHERE CatID = 'White';
-           UPDATE CatThemePrice SET Item = 'SPCat')");
+           UPDATE CatThemePrice SET NeedCat = 3, Item = 'SPCat')");
   Collect("CatID <> 'White'");
   OpenAlbum();
   ChangeSave("CREATE TRIGGER full BEFORE UPDATE ON NewCats BEGIN SELECT RAISE(ABORT, 'disk is full'); END");

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "meta/map/map_stage_setter.h"
+#include "meta/map/oona_setter.h"
 #include "support/map_test.h"
 
 namespace oona {
@@ -87,6 +88,23 @@ TEST_F(MapViewTest, TheBonusStageAtTheEndStrandsNeitherOonaNorTheView) {
   }
   TapStage(80);
   EXPECT_THAT(OpenPopups(), ElementsAre("ComingSoonPop"));
+}
+
+TEST_F(MapViewTest, OonaHidesTheNumberOfNoNodeWhereverSheStands) {
+  StartOnMap();
+  SceneObject& oona = Named("Oona");
+  const SceneObject& body = *oona.FindDescendant("Body");
+  for (int stage = 1; stage <= 80; ++stage) {
+    oona.Require<OonaSetter>().RefresfPos(&Node(stage));
+    Wait(0.1F);
+    // As high as her cheer lifts her.
+    Rect figure = body.WorldBounds();
+    figure.max.y += 60 * body.WorldScale().y;
+    for (int other = 1; other <= 80; ++other) {
+      const Rect number = Node(other).Require<MapStageSetter>().NumberLabel().WorldBounds();
+      EXPECT_TRUE(other == stage || !figure.Overlaps(number)) << "on " << stage << " she hides " << other;
+    }
+  }
 }
 
 TEST_F(MapViewTest, TheCloudsDriftAndWrapWithoutLeavingAGap) {

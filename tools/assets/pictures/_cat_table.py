@@ -84,3 +84,12 @@ CATS = {
     "Saturn": Cat("#FFB4A0", "#E5806F", "tabby", CREAM, folded=True, hat=wear.PLANET,
                   neck=wear.collar(YELLOW, star(200, 272, 15, WHITE)), cape=BLUE),
 }
+
+# Cats of the street, in no theme and never rescued: a stage that rescues no cat, or not the one in its
+# puzzle, shows these. Plain coats with nothing to wear, and none of the collection's colours.
+STRAYS = {
+    "Alley": Cat("#C2AE96", "#947E66", "tabby", CREAM),
+    "Smoky": Cat("#7D8393", "#686E7E", iris="#C9E36B"),
+    "Patchy": Cat(_SNOW, _SOOT, "patched", WHITE),
+    "Creamy": Cat("#F2E2C4", "#DCC7A2", bib=WHITE, iris="#9BC48A"),
+}

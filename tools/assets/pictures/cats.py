@@ -3,7 +3,7 @@
 from ._cat_parts import (
     HEAD, back_trunk, front_trunk, head, head_from_behind, leg, paw, side_trunk, tail,
 )
-from ._cat_table import CATS
+from ._cat_table import CATS, STRAYS
 from ._expressions import drips, shock, snore, temper
 from ._shapes import (
     BROWN, CORAL, PAPER, WATER,
@@ -240,3 +240,6 @@ def pictures():
             yield f"Sprites/Cats/{cat_id}/{name}", _framed(pose(cat))
         yield f"Sprites/CatBig/{cat_id.lower()}", _framed(sit(cat))
         yield f"Sprites/CatBig/{cat_id.lower()}_rescue", _framed(rescued(cat))
+    for cat_id, cat in STRAYS.items():
+        for name, pose in POSES.items():
+            yield f"Sprites/Cats/{cat_id}/{name}", _framed(pose(cat))

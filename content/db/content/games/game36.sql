@@ -5,7 +5,7 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (36, 'MyMistake', '앗, 실수! 이 약이 아니었나 봐요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (36, 1, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (36, 'Imp', 'Laugh', 1, '마법사 고양이를 달팽이로 만들었지!' || char(10) || '초록 약을 먹어야 돌아올걸.'),
+  (36, 'Imp', 'Laugh', 1, '고양이를 달팽이로 만들었지!' || char(10) || '초록 약을 먹어야 돌아올걸.'),
   (36, 'Oona', 'Think', 0, '초록 약이라…' || char(10) || '기회는 한 번뿐이야.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (36, 'Oona', 'Cheer', 0, '노랑 더하기 파랑은 초록!'),
