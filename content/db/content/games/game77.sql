@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (77, 4);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (77, '캠핑카에는 모두의 자리가 있어요.', '짐을 꼭 가방에 넣어야 할까요?' || char(10) || '캠핑카 문은 어디 있죠?', '빈 가방을 옆으로 멀리 끌어 치우고, 짐과 고양이를 캠핑카에 놓으세요.');
+  (77, '캠핑카에는 모두의 자리가 있어요.', '꼭 가방에 넣어야 할까요?' || char(10) || '캠핑카 문은 어디 있죠?', '빈 가방을 옆으로 멀리 끌어 치우고, 짐과 고양이를 캠핑카에 놓으세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (77, 'BackOutCat', '혼자 남은 고양이가 울어요.'),
   (77, 'BackInCat', '하악! 고양이는 짐이 아니에요.');
