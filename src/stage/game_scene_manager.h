@@ -4,6 +4,7 @@
 
 #include "app/ui/direction.h"
 #include "app/ui/pop_setter.h"
+#include "app/ui/popup.h"
 #include "app/utility.h"
 #include "data/content_records.h"
 #include "data/global.h"
@@ -161,7 +162,8 @@ class GameSceneManager final : public Component {
   void CreateResultEffect(bool isCorrect, bool isEndObj, Vec2 pos) const;
   void CreateQuizPop();
   void CreateHintPop(bool is_hint1, bool is_hint2);
-  void ClosedQuizPop() { isMissionOn = false; }
+  void ClosedQuizPop() { Restart(coQuiz, EndMissionOnceQuizIsGone()); }
+  Routine EndMissionOnceQuizIsGone();
   void ClosedHintPop() { isGamePause = false; }
 
   void LoadMainScene();
@@ -251,6 +253,8 @@ class GameSceneManager final : public Component {
   RoutineHandle coBestTimer;
   RoutineHandle coTimer;
   RoutineHandle coPad;
+  RoutineHandle coQuiz;
+  Ref<UI_PopupBehaviour> quizPop;
 
   std::vector<Ref<InventoryAction>> invens;
   Vec2 lastInvenItemPos{0, 0};

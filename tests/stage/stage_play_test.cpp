@@ -1,3 +1,4 @@
+#include "app/ui/notice_pop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "stage/helpers/sandglass.h"
@@ -39,6 +40,20 @@ TEST_F(StagePlay, TheClockStandsUnderTheQuizAndTheHintsAndARetrySkipsTheQuiz) {
   EXPECT_THAT(OpenPopups(), IsEmpty());
   Wait(11);
   EXPECT_THAT(OpenPopups(), ElementsAre("WrongPop"));
+}
+
+TEST_F(StagePlay, TheClockStartsWithAWholeStepOnceTheQuizHasLeftTheScreen) {
+  Enter(56, "", R"(UPDATE GameState SET Timer = 10;
+      INSERT INTO TalkQuiz_kr (GameID, CharID, RightPos, Text) VALUES (56, 'Imp', 1, 'a'))");
+  Wait(1);
+  const Ref<NoticePop> quiz = &The<NoticePop>("QuizPop");
+  Tap("NextPage");
+  StepUntil([&] { return !quiz->IsOnScreen(); });
+  EXPECT_EQ(Stage().GetLimitTime(), 10);
+  Wait(0.45F);
+  EXPECT_EQ(Stage().GetLimitTime(), 10);
+  Wait(0.1F);
+  EXPECT_EQ(Stage().GetLimitTime(), 9.5F);
 }
 
 TEST_F(StagePlay, AQuizWithoutPagesDoesNotPauseTheStage) {

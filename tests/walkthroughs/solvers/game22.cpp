@@ -31,7 +31,7 @@ float SafeFrames(float way, const std::vector<Threat>& threats) {
   float safe = 1000;
   for (const Threat& threat : threats) {
     const auto [left, right] = std::minmax({runBy(threat.from), runBy(threat.to)});
-    if (threat.x > left - 125 && threat.x < right + 125) safe = std::min(safe, threat.from);
+    if (threat.x > left - 140 && threat.x < right + 140) safe = std::min(safe, threat.from);
   }
   return safe;
 }

@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv, UseInven) VALUES (28, 3, 1);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (28, '얼음 방석이 최고예요.', '고양이가 더운가 봐요.' || char(10) || '얼음이 없다면 만들면 되죠.', '물을 냉동실에 넣고 문을 닫았다 여세요. 얼음을 밥그릇에 놓으세요.');
+  (28, '얼음 방석이 최고예요.', '얼음은 어디에도 없어요.' || char(10) || '그럼 냉동실에서 만들까요?', '물을 냉동실에 넣고 문을 닫았다 여세요. 얼음을 밥그릇에 놓으세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (28, 'NotHungry', '더워서 입맛이 하나도 없대요.'),
   (28, 'NoBattery', '하필 지금 건전지가 다 됐어요.'),
