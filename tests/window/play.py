@@ -27,7 +27,9 @@ REFERENCE = (1440, 2560)
 # Capture at least this often.
 CAPTURE_GAP = 0.05
 # A frame is blank when one colour covers this share of it.
-BLANK_SHARE = 0.9
+# The emptiest frame the game means to show is the dark of a scene change with one paw print, which is
+# about a hundredth of the window.
+BLANK_SHARE = 0.995
 # Pictures are compared in blocks of this many pixels a side, which forgives a filter's edges.
 BLOCK = 6
 # A block differs when a channel of it is this much off.
@@ -287,6 +289,7 @@ class Play:
         self.recorder = Recorder(self.window, self.keep)
         self.recorder.start()
         self.moments = 0
+        self.keep_all = arguments.keep_all
 
     # Time: the headless game is kept at the window's age.
     def catch_up(self):
@@ -316,7 +319,7 @@ class Play:
         self.settle(settle)
 
     def drag(self, name, by, seconds=1.0, settle=1.0):
-        start = self.center(name)
+        start = self.center(name) if isinstance(name, str) else name
         end = (start[0] + by[0], start[1] + by[1])
         self.catch_up()
         self.window.press(start)
@@ -328,6 +331,11 @@ class Play:
         self.headless(f"drag {start[0]:.1f},{start[1]:.1f} {end[0]:.1f},{end[1]:.1f} {seconds}")
         self.headless.time += seconds
         self.settle(settle)
+
+    def tap_window_only(self, name):
+        """The last touch: it ends the game, which the headless one need not follow."""
+        self.catch_up()
+        self.window.click(self.center(name))
 
     def key(self, name, playtest_key, settle=1.0):
         self.catch_up()
@@ -458,9 +466,36 @@ def journey(play):
     play.headless(f"pinch {middle[0]},{middle[1]} 80 {80 * 1.15 ** 4:.0f}")
     play.settle(1.5)
     play.expect_change(before, "the wheel over the home")
-    before = play.window.picture().astype(np.int16)
-    play.drag((middle[0], middle[1]), (300, -200))
+    with play.recorder.lock:
+        before = play.window.picture().astype(np.int16)
+    play.drag(middle, (300, -200))
     play.expect_change(before, "a drag over the home")
+
+    play.tap("CatCount/Decor/CatBox", settle=1.5)
+    play.compare("album")
+    play.tap("Tiles/Grey", settle=1.5)
+    play.compare("a cat's details")
+    play.tap("CatInfoPop/Panel/Close", settle=1.2)
+    play.tap("CatBoxPop/Panel/Cover/BtnClose", settle=1.2)
+    play.tap("BottomBar/Exit", settle=1)
+    play.until("the map", lambda: play.headless.scene() == "Main")
+    play.settle(2)
+
+    play.tap("TopBar/Setting", settle=1.5)
+    play.compare("settings")
+    for toggle in ("BGM", "Vibration"):
+        play.tap(f"SettingPop/Panel/{toggle}/Track", settle=1)
+    play.compare("settings toggled")
+    play.tap("SettingPop/Panel/Done", settle=1.2)
+
+    play.key("Escape", "back", settle=1.2)
+    play.compare("quit popup")
+    play.tap("QuitPop/Panel/Left", settle=1.2)
+    play.key("Escape", "back", settle=1.2)
+    play.tap_window_only("QuitPop/Panel/Right")
+    status = play.window.ended(within=10)
+    if status != 0:
+        raise Failure(f"the quit popup's button ended the game with status {status}")
 
 
 def shapes(play):
@@ -480,26 +515,33 @@ def main():
     work = tempfile.mkdtemp(prefix="oona-window-")
     arguments.keep = arguments.keep or work
     os.makedirs(arguments.keep, exist_ok=True)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     renderer = os.environ.get("SDL_RENDER_DRIVER", "SDL's choice")
     print(f"The window at {arguments.size[0]}x{arguments.size[1]}, drawn by {renderer}:", flush=True)
     play = None
+    passed = False
     try:
         play = Play(arguments, work)
-        play.keep_all = arguments.keep_all
         {"journey": journey, "shapes": shapes}[arguments.scenario](play)
         play.check_recorder()
         print(f"  {play.recorder.frames} frames looked at, at most {play.recorder.longest_gap * 1000:.0f} ms apart")
         if play.recorder.longest_gap > 0.1:
             raise Failure("frames were looked at less often than every 100 ms")
+        play.headless.close()
+        passed = True
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
+    finally:
         if play:
             play.close()
-            with open(os.path.join(arguments.keep, "game.log")) as log:
-                sys.stderr.write(log.read())
+    log = os.path.join(arguments.keep, "game.log")
+    if passed and "oona: error" in open(log).read():
+        print("FAILED: the game logged an error", file=sys.stderr)
+        passed = False
+    if not passed:
+        sys.stderr.write(open(log).read())
         print(f"The pictures are in {arguments.keep}", file=sys.stderr)
         return 1
-    play.close()
     if arguments.keep == work:
         shutil.rmtree(work)
     return 0

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/game_time.h"
 #include "engine/resources/resources.h"
 #include "host/desktop/step_pacer.h"
 
@@ -61,7 +62,16 @@ void DesktopHost::Step() {
   pointers.Advance();
   engine.Step();
   ads.Advance();
+  TellOfUnopenedLinks();
   Keyboard::FollowFocus(window);
+}
+
+void DesktopHost::TellOfUnopenedLinks() {
+  constexpr int kSteps = 4 * Time::kStepsPerSecond;
+  if (system.TakeUnopenedLinks() && (linkNotice.IsOpen() || linkNotice.Open())) linkNoticeSteps = kSteps;
+  if (!linkNotice.IsOpen()) return;
+  linkNotice.Raise();
+  if (--linkNoticeSteps <= 0) linkNotice.Close();
 }
 
 void DesktopHost::Draw() {

@@ -31,6 +31,8 @@ class DesktopHost {
 
  private:
   void SleepWhileMinimised();
+  /// Says so for a few seconds when a link could not be opened.
+  void TellOfUnopenedLinks();
 
   void HandleEvents();
   void HandleWindow(const SDL_WindowEvent& event);
@@ -54,6 +56,8 @@ class DesktopHost {
   Keyboard keyboard;
   /// The game stands still while this is open.
   Overlay keyHelp{"Prefabs/Host/KeyHelp"};
+  Overlay linkNotice{"Prefabs/Host/LinkNotice"};
+  int linkNoticeSteps = 0;
 };
 
 }  // namespace oona

@@ -10,6 +10,7 @@ void DesktopNotifier::Schedule(const Notification& notification) {
 }
 
 void DesktopNotifier::ShowDue() {
+  launcher.Reap();
   std::erase_if(pending, [this](const auto& entry) {
     const auto& [due, notification] = entry.second;
     if (due > clock.Now()) return false;

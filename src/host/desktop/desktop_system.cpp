@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <ctime>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -30,7 +31,13 @@ void DesktopSystem::Vibrate() {
 void DesktopSystem::OpenLink(std::string_view url) {
   // xdg-open would as gladly open a local file, or take an option.
   if (!url.starts_with("https://") && !url.starts_with("http://")) return Log::Warning("\"{}\" is no web link", url);
-  launcher.Launch({"xdg-open", std::string(url)});
+  if (!launcher.Launch({"xdg-open", std::string(url)})) ++unopenedLinks;
+}
+
+bool DesktopSystem::TakeUnopenedLinks() {
+  // xdg-open fails when it finds nothing to open the link with.
+  unopenedLinks += launcher.Reap();
+  return std::exchange(unopenedLinks, 0) > 0;
 }
 
 }  // namespace oona

@@ -27,8 +27,12 @@ class DesktopSystem final : public System {
   std::string PackageName() const override { return "oona"; }
   bool StartActivity(const Intent& /*intent*/) override { return false; }
 
+  /// Whether a link has failed to open since the last call. Called often, so that no opener is left a zombie.
+  bool TakeUnopenedLinks();
+
  private:
   Launcher launcher;
+  int unopenedLinks = 0;
   std::unique_ptr<SDL_Haptic, decltype(&SDL_HapticClose)> motor{nullptr, SDL_HapticClose};
 };
 

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,32 @@ TEST_F(OutsideWorld, OnlyWebLinksAreOpenedAndNoShellReadsThem) {
   for (const char* link : {"--manual", "file:///etc/passwd", "https://example.com/?a=$(id)&b=c d"})
     system.OpenLink(link);
   EXPECT_THAT(Arguments(), ElementsAre("https://example.com/?a=$(id)&b=c d"));
+}
+
+TEST_F(OutsideWorld, ALinkThatNothingOpensIsToldAndNoOpenerIsLeftAZombie) {
+  scratch.Write("bin/xdg-open", "#!/bin/sh\ncase \"$1\" in *nowhere*) exit 3;; esac\n");
+  DesktopSystem system;
+  // Whether a link failed by the time every opener has ended.
+  const auto hasFailed = [&system] {
+    bool failed = false;
+    siginfo_t child{};
+    for (int i = 0; i < 500 && waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) == 0; ++i) {
+      failed |= system.TakeUnopenedLinks();
+      usleep(10'000);
+    }
+    return failed;
+  };
+
+  system.OpenLink("https://example.com/");
+  EXPECT_FALSE(hasFailed());
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the opener was laid to rest";
+  system.OpenLink("https://nowhere.example/");
+  EXPECT_TRUE(hasFailed());
+  EXPECT_FALSE(system.TakeUnopenedLinks()) << "a failure is told once";
+
+  setenv("PATH", scratch.Path("empty").c_str(), 1);
+  system.OpenLink("https://example.com/");
+  EXPECT_TRUE(system.TakeUnopenedLinks()) << "without xdg-open";
 }
 
 TEST_F(OutsideWorld, AReminderIsShownOnceWhenItIsDue) {
