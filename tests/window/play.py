@@ -408,7 +408,7 @@ class Play:
         self.log.close()
 
 
-def prologue_and_first_stage(play, fail_first):
+def prologue_and_first_stage(play, fail_first=False, resize_to=None):
     """From the title through the prologue and stage 1, up to its success popup."""
     play.until("the prologue", lambda: play.headless.has("ProloguePop/Panel/Next"))
     play.settle(1)
@@ -420,6 +420,9 @@ def prologue_and_first_stage(play, fail_first):
     play.compare("stage 1 talk")
     play.tap_through("QuizPop", "Panel/Bubble")
     play.settle(1)
+    if resize_to:
+        play.resize(resize_to)
+        play.compare(f"stage 1 at {resize_to[0]}x{resize_to[1]}")
     if fail_first:
         play.tap("Box", settle=4)
         play.compare("stage 1 failed")
@@ -499,8 +502,10 @@ def journey(play):
 
 
 def shapes(play):
-    """The first stage in a window of another shape, then resized while the stage is open."""
-    prologue_and_first_stage(play, fail_first=False)
+    """The first stage in a window of another shape, resized to a third while the stage is open: the picture
+    follows, and touches still land where things are drawn."""
+    width, height = play.size
+    prologue_and_first_stage(play, resize_to=(height * 9 // 21, height) if width * 4 >= height * 3 else (width, width * 4 // 3))
 
 
 def main():

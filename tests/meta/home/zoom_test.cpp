@@ -8,6 +8,10 @@ namespace oona {
 namespace {
 
 constexpr Vec2 kMiddle{720, 1280};
+/// The scene's smallest zoom: the whole height of the picture on a screen of the reference shape.
+constexpr float kSmallest = 0.4F;
+/// How much of the picture's width the building takes.
+constexpr float kBuildingShare = 2800.0F / 3840;
 
 class HomeZoomTest : public HomeTest {
  protected:
@@ -38,10 +42,10 @@ class HomeZoomTest : public HomeTest {
 TEST_F(HomeZoomTest, APinchStopsAtEachLimitWithAToastAndKeepsWhatIsBetweenTheFingers) {
   Collect(36);
   Visit();
-  EXPECT_EQ(Zoom(), 0.5F);
+  EXPECT_EQ(Zoom(), kSmallest);
   const Vec2 wizard = Cat("Wizard").Position();
   Spread(wizard, 100, 200);
-  EXPECT_NEAR(Zoom(), 1, 0.002F);
+  EXPECT_NEAR(Zoom(), 2 * kSmallest, 0.002F);
   EXPECT_EQ(CountOf("ToastPop"), 0);
 
   Spread(wizard, 100, 250);
@@ -54,7 +58,7 @@ TEST_F(HomeZoomTest, APinchStopsAtEachLimitWithAToastAndKeepsWhatIsBetweenTheFin
   EXPECT_FALSE(IsShown("King"));
 
   Spread(kMiddle, 900, 100);
-  EXPECT_EQ(Zoom(), 0.5F);
+  EXPECT_EQ(Zoom(), kSmallest);
   EXPECT_EQ(Toast(), UIText("ZoomMin"));
   EXPECT_EQ(CountOf("ToastPop"), 1);
   EXPECT_TRUE(IsShown("King"));
@@ -67,16 +71,18 @@ TEST_F(HomeZoomTest, TwoFingersOnOnePointZoomOnlyFromWhereTheyPart) {
   Down(kMiddle, 1);
   Move(kMiddle + Vec2(100, 0), 1);
   Wait(0.5F);
-  EXPECT_EQ(Zoom(), 0.5F);
+  EXPECT_EQ(Zoom(), kSmallest);
   Move(kMiddle + Vec2(200, 0), 1);
   Wait(0.5F);
-  EXPECT_EQ(Zoom(), 1);
+  EXPECT_EQ(Zoom(), 2 * kSmallest);
 }
 
 TEST_F(HomeZoomTest, OneFingerPansEvenFromACatAndTwoDoNot) {
   Collect(2);
   Box().SetDearCats(0, "Cheese", DateTime::Now().AddMinutes(5).ToString());
   Visit();
+  // Fully zoomed out the picture has no room to move up or down.
+  Spread(kMiddle, 100, 250);
   const Vec2 start = Cat("Grey").Position();
   Down(kMiddle, 0);
   Down(kMiddle + Vec2(200, 0), 1);
@@ -105,13 +111,27 @@ TEST_F(HomeZoomTest, TheWheelZoomsOverAHeartWithoutStrokingIt) {
   EXPECT_EQ(Box().GetUserAction(UserActionID::DearExps), 0);
 }
 
-TEST_F(HomeZoomTest, TheHouseFillsEveryShapeOfScreenToItsCorners) {
-  for (const auto& [window, zoom] : {std::pair{Vec2(600, 800), 0.5F}, {{540, 1170}, 0.609F}, {{540, 1260}, 0.656F}}) {
+// Taller screens zoom out less, so that the picture still fills them; on wider ones it stands in its lawn.
+TEST_F(HomeZoomTest, FullyZoomedOutTheHouseStandsWholeInTheMiddleOfEveryShapeOfScreen) {
+  const struct {
+    Vec2 window;
+    float zoom;
+    bool isCovered;
+  } shapes[] = {{{540, 960}, 0.4F, true}, {{600, 800}, 0.4F, false}, {{540, 1170}, 0.4875F, true},
+                {{540, 1260}, 0.525F, true}};
+  for (const auto& [window, zoom, isCovered] : shapes) {
     host->GetEngine().SetWindowSize(window);
     Visit();
-    EXPECT_NEAR(Zoom(), zoom, 0.001F);
+    Spread(kMiddle, 900, 100);
+    EXPECT_NEAR(Zoom(), zoom, 0.001F) << window.x << "x" << window.y;
+    const Rect house = Named("House").WorldBounds();
+    EXPECT_NEAR(house.Center().x, Screen::Size().x / 2, 1) << window.x << "x" << window.y;
+    EXPECT_NEAR(house.Size().y, Screen::Size().y, 1) << "from the roof's sky to the lawn";
+    // The widest screen leaves a sliver of the walls out, less than a hundredth of the building.
+    EXPECT_LT(house.Size().x * kBuildingShare, Screen::Size().x * 1.03F) << window.x << "x" << window.y;
+    if (isCovered) ExpectScreenCovered();
     Drag({100, 400}, {1300, 2200});
-    ExpectScreenCovered();
+    if (isCovered) ExpectScreenCovered();
   }
 }
 
