@@ -140,6 +140,8 @@ class Window:
     def __init__(self, display, program, folder, size, seed, log):
         self.display = display
         self.environment = dict(os.environ, DISPLAY=display.name)
+        # The machines that run this have no sound card.
+        self.environment.setdefault("SDL_AUDIODRIVER", "dummy")
         self.process = subprocess.Popen(
             [program, "--data-dir", folder, "--size", f"{size[0]}x{size[1]}", "--seed", str(seed)],
             env=self.environment, stdout=log, stderr=subprocess.STDOUT)

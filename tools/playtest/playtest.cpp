@@ -155,7 +155,7 @@ Playtest::Action Playtest::Resize(Words& words) {
   if (!size) throw Refusal("expected a size like 540x960");
   return [this, size](Answer&) {
     options.windowSize = *size;
-    host->GetEngine().SetWindowSize(*size);
+    host->Resize(*size);
   };
 }
 

@@ -172,7 +172,11 @@ Pixels SdlGraphics::BeginFrame() {
   isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   isOpenGl = std::string_view(info.name) == "opengl";
   Pixels output(0);
-  SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &output.x, &output.y);
+  } else {
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+  }
   const Pixels shown = output / samplesPerPixel;
   const Rect viewport = Viewport(shown);
   frameCorner = {viewport.min.x, static_cast<float>(shown.y) - viewport.min.y};

@@ -15,6 +15,8 @@ class Camera {
   Camera(SdlGraphics& graphics, Pixels size);
   ~Camera();
 
+  /// Pictures are drawn at this size from now on.
+  void SetSize(Pixels newSize) { size = newSize; }
   Bitmap Capture();
   /// As a PNG. Throws when the file cannot be written.
   void Save(const std::string& file);

@@ -42,7 +42,13 @@ class HeadlessHost {
 
   static constexpr float kDragSeconds = 0.3F;
 
-  /// Draws the screen at the window size of the options.
+  /// As a window that changes its size; pictures take the new size too.
+  void Resize(Pixels window) {
+    engine->SetWindowSize(window);
+    camera.SetSize(window);
+  }
+
+  /// Draws the screen at the window's size.
   Bitmap Capture() { return camera.Capture(); }
   /// The same into a PNG file. Throws when that cannot be written.
   void Shot(const std::string& file) { camera.Save(file); }

@@ -117,8 +117,8 @@ TEST_F(HomeZoomTest, FullyZoomedOutTheHouseStandsWholeInTheMiddleOfEveryShapeOfS
     Vec2 window;
     float zoom;
     bool isCovered;
-  } shapes[] = {{{540, 960}, 0.4F, true}, {{600, 800}, 0.4F, false}, {{540, 1170}, 0.4875F, true},
-                {{540, 1260}, 0.525F, true}};
+  } shapes[] = {
+      {{540, 960}, 0.4F, true}, {{600, 800}, 0.4F, false}, {{540, 1170}, 0.4875F, true}, {{540, 1260}, 0.525F, true}};
   for (const auto& [window, zoom, isCovered] : shapes) {
     host->GetEngine().SetWindowSize(window);
     Visit();
