@@ -78,7 +78,17 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
       }
     }
   }
-  if (raster == known.end()) raster = known.insert(known.end(), Begin(picture, wanted));
+  if (raster == known.end()) {
+    // Rasters that a moving picture has outgrown would only crowd out the ones that it needs now.
+    if (!isAtRest) {
+      known.remove_if([&](const Raster& old) {
+        const bool isOutgrown = old.usedAt < Time::Step() && !HasPixelsFor(old.size, shown);
+        if (isOutgrown) bytes -= BytesOf(old.size);
+        return isOutgrown;
+      });
+    }
+    raster = known.insert(known.end(), Begin(picture, wanted));
+  }
   raster->usedAt = Time::Step();
   return *raster;
 }

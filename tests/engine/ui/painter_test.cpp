@@ -127,7 +127,7 @@ TEST_F(PainterTest, WhiteOnWhiteLeavesNoFringe) {
   EXPECT_GE(std::ranges::min(shot.pixels, {}, &Rgba::r).r, 250);
 }
 
-TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
+TEST_F(PainterTest, AGrowingPictureReusesRastersDropsWhatItOutgrowsAndIsEvicted) {
   SceneObject& object = Spawn("{size: 200, Image: {sprite: Halves}}");
   const auto play = [&](int steps) {
     Step(steps);
@@ -140,6 +140,8 @@ TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
     totals.insert(TextureBytes());
   }
   EXPECT_LE(totals.size(), 4);
+  // What it has outgrown is gone.
+  EXPECT_EQ(TextureBytes(), 128 * 64 * sizeof(Rgba));
 
   play(8);
   const Bitmap shot = play(8);
