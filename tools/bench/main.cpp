@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,6 +49,12 @@ void RoamHome(int step) {
   const float reach = 120 + 12 * static_cast<float>(step / 300 % 2 == 0 ? along : kPinchSteps - along);
   Input::Get().QueueTouch({0, phase, Screen::Size() / 2.0F - reach});
   Input::Get().QueueTouch({1, phase, Screen::Size() / 2.0F + reach});
+}
+
+/// The stage springs up from a third of its size, as a popup does, and comes to rest.
+void GrowStage(int step) {
+  const float grown = std::min(static_cast<float>(step) / 20, 1.0F);
+  SceneObject::Find(fmt::format("Game{}", Global::currentGameID))->SetScale(Vec2(0.3F + 0.7F * grown));
 }
 
 // ---- Scenes
@@ -104,6 +111,7 @@ void AllStages(benchmark::State& state) {
       run.EnterGame(game, false);
       note("frame_p99", run.Slowest(true, 200, Rest));
       note("step_p99", run.Slowest(false, 400, Rest));
+      note("grow_frame_p99", run.Slowest(true, 60, GrowStage));
     }
     for (const auto& [name, measured] : worst) {
       state.counters[name + "_ms"] = measured.first;

@@ -1,6 +1,7 @@
 #include "engine/ui/picture_cache.h"
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <utility>
 
 #include "engine/core/game_time.h"
@@ -25,12 +26,17 @@ size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
 /// In pixels. Reading a character of the picture takes about as long as filling two of those.
 size_t EffortOf(const Drawing& drawing, Pixels size) { return BytesOf(size) / sizeof(Rgba) + 2 * drawing.svg.size(); }
 
+/// Whether a raster drawn at that size keeps its edges: stretched by more than a little, a picture turns blocky.
+bool HasPixelsFor(Pixels raster, Pixels shown) {
+  constexpr float kMaxStretch = 1.05F;
+  return glm::all(glm::greaterThanEqual(Vec2(raster) * kMaxStretch, Vec2(shown)));
+}
+
 bool IsNearEnough(Pixels raster, Pixels shown) {
-  // Rasterising a backdrop would be felt as a hitch, so those are stretched further.
+  // Rasterising a backdrop again would be felt as a hitch, so those are shrunk further.
   const bool isBackdrop = BytesOf(raster) > (1 << 20);
   const Vec2 ratio = Vec2(raster) / Vec2(shown);
-  return std::min(ratio.x, ratio.y) >= (isBackdrop ? 0.5F : 0.85F) &&
-         std::max(ratio.x, ratio.y) <= (isBackdrop ? 2.5F : 1.6F);
+  return HasPixelsFor(raster, shown) && std::max(ratio.x, ratio.y) <= (isBackdrop ? 2.5F : 1.6F);
 }
 
 Pixels RungAbove(Pixels size) {
@@ -60,13 +66,29 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
   auto raster = std::ranges::find_if(known, [&](const Raster& candidate) {
     return candidate.size == wanted || (!isAtRest && IsNearEnough(candidate.size, shown));
   });
-  // A zoom changes every picture's size at once, and so does its end. They take turns, and until then make do with
-  // the raster that they have just shown.
+  // A zoom changes every picture's size at once, and so does its end. Those that have a raster with pixels enough
+  // take turns, and until then make do with the one that they have shown last. The others cannot wait: a picture
+  // drawn from a smaller raster, such as the same one shown small elsewhere, would look blocky.
   if (raster == known.end() && effort > kFrameEffort) {
-    const auto latest = std::ranges::max_element(known, {}, &Raster::usedAt);
-    if (latest != known.end() && (!isAtRest || latest->usedAt >= Time::Step() - kRecentSteps)) raster = latest;
+    for (auto candidate = known.begin(); candidate != known.end(); ++candidate) {
+      const bool isRecent = !isAtRest || candidate->usedAt >= Time::Step() - kRecentSteps;
+      if (isRecent && HasPixelsFor(candidate->size, shown) &&
+          (raster == known.end() || candidate->usedAt > raster->usedAt)) {
+        raster = candidate;
+      }
+    }
   }
-  if (raster == known.end()) raster = known.insert(known.end(), Begin(picture, wanted));
+  if (raster == known.end()) {
+    // Rasters that a moving picture has outgrown would only crowd out the ones that it needs now.
+    if (!isAtRest) {
+      known.remove_if([&](const Raster& old) {
+        const bool isOutgrown = old.usedAt < Time::Step() && !HasPixelsFor(old.size, shown);
+        if (isOutgrown) bytes -= BytesOf(old.size);
+        return isOutgrown;
+      });
+    }
+    raster = known.insert(known.end(), Begin(picture, wanted));
+  }
   raster->usedAt = Time::Step();
   return *raster;
 }

@@ -22,7 +22,8 @@ class PictureCache {
 
   /// Drops what has not been shown for a while. New rasters push out old ones sooner when memory is tight.
   void BeginFrame(Pixels frame);
-  /// At rest, a raster of exactly that size unless that is too large; otherwise one that is near enough.
+  /// At rest, a raster of exactly that size unless that is too large; otherwise one that is near enough. Either way
+  /// never one that is stretched by more than a little.
   /// A new one is rasterised on other threads, and its texture must not be drawn before `Finish`.
   const Raster& Get(const Picture& picture, Pixels size, bool isAtRest);
   /// Once a frame: waits for the new rasters and fills their textures.

@@ -3,13 +3,48 @@
 #include <fmt/core.h>
 
 #include <glm/common.hpp>
+#include <glm/matrix.hpp>
 #include <set>
 
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace oona {
 namespace {
+
+/// Draws nothing, but finds how far a frame stretches its textures: by 1 where a texel covers a pixel.
+class MeasuringGraphics final : public Graphics {
+ public:
+  Bitmap RasterizeSvg(std::string_view /*svg*/, Vec2 /*nativeSize*/, Pixels size) const override {
+    return Bitmap(size);
+  }
+  GlyphBitmap RasterizeGlyph(char32_t /*character*/, bool /*isBold*/, float /*pixelsPerEm*/) override { return {}; }
+  float Advance(char32_t /*character*/, bool /*isBold*/) override { return 0.5F; }
+  Pixels BeginFrame() override {
+    stretch = 0;
+    return {360, 640};
+  }
+  std::unique_ptr<Texture> NewTexture(Pixels /*size*/) override { return std::make_unique<Blank>(); }
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) override {
+    for (size_t i = 0; texture && i + 2 < vertices.size(); i += 3) {
+      const auto edges = [&](Vec2 Vertex::*field) {
+        return glm::mat2(vertices[i + 1].*field - vertices[i].*field, vertices[i + 2].*field - vertices[i].*field);
+      };
+      const glm::mat2 texels = edges(&Vertex::texel);
+      if (std::abs(glm::determinant(texels)) < 1e-3F) continue;
+      const glm::mat2 perTexel = edges(&Vertex::position) * glm::inverse(texels);
+      stretch = std::max({stretch, glm::length(perTexel[0]), glm::length(perTexel[1])});
+    }
+  }
+
+  float stretch = 0;
+
+ private:
+  struct Blank final : Texture {
+    void Write(Pixels /*at*/, const Bitmap& /*part*/) override {}
+  };
+};
 
 /// Four units to a pixel, on a white screen.
 class PainterTest : public EngineTest {
@@ -92,7 +127,7 @@ TEST_F(PainterTest, WhiteOnWhiteLeavesNoFringe) {
   EXPECT_GE(std::ranges::min(shot.pixels, {}, &Rgba::r).r, 250);
 }
 
-TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
+TEST_F(PainterTest, AGrowingPictureReusesRastersDropsWhatItOutgrowsAndIsEvicted) {
   SceneObject& object = Spawn("{size: 200, Image: {sprite: Halves}}");
   const auto play = [&](int steps) {
     Step(steps);
@@ -105,6 +140,8 @@ TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
     totals.insert(TextureBytes());
   }
   EXPECT_LE(totals.size(), 4);
+  // What it has outgrown is gone.
+  EXPECT_EQ(TextureBytes(), 128 * 64 * sizeof(Rgba));
 
   play(8);
   const Bitmap shot = play(8);
@@ -112,6 +149,48 @@ TEST_F(PainterTest, AGrowingPictureReusesRastersThenSettlesAndIsEvicted) {
   EXPECT_EQ(ColorAt(shot, {2, 0}), 'b');
   play(600);
   EXPECT_EQ(TextureBytes(), 100 * 50 * sizeof(Rgba));
+}
+
+TEST_F(PainterTest, AGrowingPictureIsNeverDrawnFromTooFewPixels) {
+  struct Case {
+    const char* name;
+    Vec2 size;
+    float from;
+    float to;
+    /// Each frame brings a new backdrop, as a stage that is coming in does.
+    bool isBusy;
+  };
+  const std::vector<Case> cases{
+      {"a picture that is shown small elsewhere, in a busy scene", {1200, 600}, 0.2F, 1.1F, true},
+      {"a picture as large as a backdrop", {2400, 1200}, 1, 2.4F, false},
+      {"a picture that grows slowly", {400, 200}, 1, 1.5F, false},
+  };
+  for (int i = 0; i <= 30; ++i) {
+    WriteContent(fmt::format("Backdrop{}.svg", i),
+                 R"(<svg width="1440" height="2560"><path d="M0 0H1440V2560H0Z" fill="#FFF"/></svg>)");
+  }
+  for (const Case& test : cases) {
+    MeasuringGraphics device;
+    Painter painter(device);
+    SceneObject& scene = Spawn("{size: [1440, 2560]}");
+    SceneObject& back = Spawn("{}", &scene);
+    Spawn("{size: [160, 80], at: [-600, 1000], Image: {sprite: Halves}}", &scene);
+    SceneObject& grower =
+        Spawn(fmt::format("{{size: [{}, {}], Image: {{sprite: Halves}}}}", test.size.x, test.size.y), &scene);
+    SceneObject* backdrop = nullptr;
+    for (int i = 0; i <= 30; ++i) {
+      if (test.isBusy) {
+        if (backdrop) backdrop->Destroy();
+        backdrop = &Spawn(fmt::format("{{size: [1440, 2560], Image: {{sprite: Backdrop{}}}}}", i), &back);
+      }
+      const float scale = test.from + (test.to - test.from) * std::min(static_cast<float>(i) / 20, 1.0F);
+      grower.SetScale(Vec2(scale));
+      Step();
+      painter.PaintFrame(Engine::Get().GetWorld().Top());
+      EXPECT_LE(device.stretch, 1.05F) << test.name << " at a scale of " << scale;
+    }
+    scene.Destroy();
+  }
 }
 
 TEST_F(PainterTest, ALargePictureShowsNoSeamsBetweenItsBands) {
