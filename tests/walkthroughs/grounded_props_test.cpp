@@ -1,4 +1,7 @@
 // Things that leave the ground leave their shadow on it.
+#include <algorithm>
+#include <cmath>
+
 #include "support/play_test.h"
 
 namespace oona {
@@ -13,6 +16,23 @@ TEST_F(PlayTest, TheHorseJumpsForTheCarrotOffItsShadow) {
   EXPECT_LT(shadow.rect.Size().x, before.rect.Size().x);
   EXPECT_GT(SeeOne("NearFore").rect.min.y, shadow.rect.max.y + 100);
   Play("fails WhatAWaste");
+}
+
+TEST_F(PlayTest, OonaHopsForJoyOffHerShadow) {
+  Play("game 16\n talk");
+  const float shadowAtRest = SeeOne("Oona/GroundShadow").rect.Center().y;
+  const float feetAtRest = SeeOne("Oona/Body").rect.min.y;
+  Play("tap Hinges+100,0\n until sprite Oona/Cheer on Oona/Body within 1");
+  float highest = 0;
+  float shadowDrift = 0;
+  for (int i = 0; i < 16; ++i) {
+    Play("wait 0.05");
+    highest = std::max(highest, SeeOne("Oona/Body").rect.min.y - feetAtRest);
+    shadowDrift = std::max(shadowDrift, std::abs(SeeOne("Oona/GroundShadow").rect.Center().y - shadowAtRest));
+  }
+  EXPECT_GT(highest, 80);
+  EXPECT_LT(shadowDrift, 20);
+  Play("clears");
 }
 
 }  // namespace
