@@ -50,5 +50,21 @@ TEST_F(PlayTest, TheBlindCordHangsWellClearOfOonasHead) {
   }
 }
 
+TEST_F(PlayTest, TheSnowmansShadowGoesWhereHeGoes) {
+  Play("game 11\n talk");
+  const Rect stood = SeeOne("Snowman").rect;
+  const Vec2 feet{stood.Center().x, stood.min.y};
+  const auto shadowAt = [](Vec2 point) {
+    return std::ranges::any_of(SeeAll(), [&](const Seen& seen) {
+      return seen.sprite && seen.sprite->ends_with("Effects/Shadow") && seen.rect.Contains(point);
+    });
+  };
+  ASSERT_TRUE(shadowAt(feet));
+  Play("drag Snowman Hole2\n wait 0.5");
+  EXPECT_FALSE(shadowAt(feet));
+  const Rect now = SeeOne("Snowman").rect;
+  EXPECT_TRUE(shadowAt({now.Center().x, now.min.y}));
+}
+
 }  // namespace
 }  // namespace oona
