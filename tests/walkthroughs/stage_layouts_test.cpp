@@ -66,5 +66,13 @@ TEST_F(PlayTest, TheSnowmansShadowGoesWhereHeGoes) {
   EXPECT_TRUE(shadowAt({now.Center().x, now.min.y}));
 }
 
+TEST_F(PlayTest, ATapLiftsTheFeatherThatTicklesTheImp) {
+  Play("game 30\n talk\n wait 0.5");
+  const float rest = SeeOne("Feather").rect.Center().y;
+  Play("tap Feather\n wait 0.25");
+  EXPECT_GT(SeeOne("Feather").rect.Center().y, rest + 60);
+  Play("wait 1\n drag Feather Imp\n until active Clover_1");
+}
+
 }  // namespace
 }  // namespace oona
