@@ -74,5 +74,14 @@ TEST_F(PlayTest, ATapLiftsTheFeatherThatTicklesTheImp) {
   Play("wait 1\n drag Feather Imp\n until active Clover_1");
 }
 
+TEST_F(PlayTest, ThePuppetsNoseVisiblyGrowsWhileHeFibs) {
+  Play("game 62\n talk\n wait 0.5");
+  const float tip = SeeOne("Tip").rect.max.x;
+  Play("tap Puppet\n wait 0.8");
+  EXPECT_GT(SeeOne("Tip").rect.max.x, tip + 100);
+  Play("wait 1.5");
+  EXPECT_NEAR(SeeOne("Tip").rect.max.x, tip, 1);
+}
+
 }  // namespace
 }  // namespace oona
