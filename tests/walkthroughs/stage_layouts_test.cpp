@@ -50,5 +50,38 @@ TEST_F(PlayTest, TheBlindCordHangsWellClearOfOonasHead) {
   }
 }
 
+TEST_F(PlayTest, TheSnowmansShadowGoesWhereHeGoes) {
+  Play("game 11\n talk");
+  const Rect stood = SeeOne("Snowman").rect;
+  const Vec2 feet{stood.Center().x, stood.min.y};
+  const auto shadowAt = [](Vec2 point) {
+    return std::ranges::any_of(SeeAll(), [&](const Seen& seen) {
+      return seen.sprite && seen.sprite->ends_with("Effects/Shadow") && seen.rect.Contains(point);
+    });
+  };
+  ASSERT_TRUE(shadowAt(feet));
+  Play("drag Snowman Hole2\n wait 0.5");
+  EXPECT_FALSE(shadowAt(feet));
+  const Rect now = SeeOne("Snowman").rect;
+  EXPECT_TRUE(shadowAt({now.Center().x, now.min.y}));
+}
+
+TEST_F(PlayTest, ATapLiftsTheFeatherThatTicklesTheImp) {
+  Play("game 30\n talk\n wait 0.5");
+  const float rest = SeeOne("Feather").rect.Center().y;
+  Play("tap Feather\n wait 0.25");
+  EXPECT_GT(SeeOne("Feather").rect.Center().y, rest + 60);
+  Play("wait 1\n drag Feather Imp\n until active Clover_1");
+}
+
+TEST_F(PlayTest, ThePuppetsNoseVisiblyGrowsWhileHeFibs) {
+  Play("game 62\n talk\n wait 0.5");
+  const float tip = SeeOne("Tip").rect.max.x;
+  Play("tap Puppet\n wait 0.8");
+  EXPECT_GT(SeeOne("Tip").rect.max.x, tip + 100);
+  Play("wait 1.5");
+  EXPECT_NEAR(SeeOne("Tip").rect.max.x, tip, 1);
+}
+
 }  // namespace
 }  // namespace oona
