@@ -1,0 +1,38 @@
+// Stages whose picture once told a player something other than what the puzzle means.
+#include <algorithm>
+#include <cstddef>
+
+#include "support/play_test.h"
+
+namespace oona {
+namespace {
+
+/// The most puffs seen at once over `seconds`, looking every tenth of one.
+std::size_t MostPuffs(PlayTest& test, float seconds) {
+  std::size_t most = 0;
+  for (float t = 0; t < seconds; t += 0.1F) {
+    test.Play("wait 0.1");
+    most = std::max(most, SeeAll("Smoke/Puff").size());
+  }
+  return most;
+}
+
+// The chart beside the grill shows one puff for a steak half done and three for one done: the grill
+// must show as many, or a player who counts them rings the cook too soon.
+TEST_F(PlayTest, TheGrillSmokesAsManyPuffsAsTheChartShows) {
+  Play("game 7\n talk\n drag RawMeat Grill\n wait 3.5");
+  EXPECT_EQ(MostPuffs(*this, 4), 1U);
+  Play("wait 1");
+  EXPECT_EQ(MostPuffs(*this, 2), 3U);
+
+  // What the dozing cook mumbles stays readable through the smoke.
+  Play("tap Cook\n wait 0.3");
+  const auto all = SeeAll();
+  const auto mumble = std::ranges::find_if(all, [](const Seen& seen) { return seen.IsCalled("Mumble"); });
+  const auto puff = std::ranges::find_if(all, [](const Seen& seen) { return seen.IsCalled("Smoke/Puff"); });
+  ASSERT_NE(puff, all.end());
+  EXPECT_GT(mumble, puff);
+}
+
+}  // namespace
+}  // namespace oona
