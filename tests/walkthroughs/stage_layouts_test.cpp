@@ -83,5 +83,16 @@ TEST_F(PlayTest, ThePuppetsNoseVisiblyGrowsWhileHeFibs) {
   EXPECT_NEAR(SeeOne("Tip").rect.max.x, tip, 1);
 }
 
+TEST_F(PlayTest, TheImpHeldUpToTheBabyLeavesItsCryingFaceInSight) {
+  Play("game 38\n talk\n down 0 Imp\n move 0 BabyArea\n wait 0.5\n expect sprite Baby/Cry on Baby");
+  const auto all = SeeAll();
+  const auto drawn = [&](std::string_view name) {
+    return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); }) - all.begin();
+  };
+  EXPECT_LT(drawn("Imp"), drawn("Baby"));
+  EXPECT_TRUE(SeeOne("Imp").rect.Overlaps(SeeOne("Baby").rect));
+  Play("up 0");
+}
+
 }  // namespace
 }  // namespace oona

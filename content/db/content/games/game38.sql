@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (38, 3);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (38, '엄마는 울음소리를 놓치지 않아요.', '아기가 울면' || char(10) || '엄마가 돌아볼 거예요.' || char(10) || '표지판을 보세요.', '악마를 끌어다 아기 앞에 대고, 놓지 말고 기다리세요.');
+  (38, '엄마는 울음소리를 놓치지 않아요.', '아기가 한참 울면' || char(10) || '엄마가 돌아볼 거예요.' || char(10) || '표지판을 보세요.', '악마를 끌어다 아기에게 대고, 놓지 말고 기다리세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (38, 'NopCandy', '사탕을 물더니 더 조용해졌어요.'),
   (38, 'DontKnow', '로봇도 엄마가 누군지 모른대요.'),
