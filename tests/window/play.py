@@ -55,6 +55,16 @@ def viewport(window):
     return ((window[0] - size[0]) // 2, (window[1] - size[1]) // 2, size[0], size[1])
 
 
+def difference(first, second):
+    """The share of blocks in which two pictures of one size differ."""
+    height, width = (dimension // BLOCK * BLOCK for dimension in first.shape[:2])
+
+    def blocks(picture):
+        return picture[:height, :width].reshape(height // BLOCK, BLOCK, width // BLOCK, BLOCK, 3).mean(axis=(1, 3))
+
+    return (np.abs(blocks(first) - blocks(second)).max(axis=2) > BLOCK_DIFFERENCE).mean()
+
+
 class Headless:
     """oona-playtest, one command a line."""
 
@@ -361,25 +371,27 @@ class Play:
         raise Failure(f"{popup} did not close")
 
     # Pictures.
-    def compare(self, moment, tolerance=0.03):
-        """The window's picture now against the headless game's: the share of blocks that differ."""
+    def compare(self, moment, tolerance=0.03, patience=4.0):
+        """The window's picture against the headless game's now: the share of blocks that differ. A window
+        that runs behind, on a busy machine, is given `patience` seconds to catch up; the headless game
+        stands still meanwhile."""
         self.moments += 1
         self.catch_up()
         name = f"{self.moments:02d}-{moment.replace(' ', '-')}"
         headless_file = os.path.join(self.work, name + ".png")
         self.headless(f"shot {headless_file}")
-        with self.recorder.lock:
-            window = self.window.picture().astype(np.int16)
         headless = np.asarray(Image.open(headless_file).convert("RGB")).astype(np.int16)
-        if window.shape != headless.shape:
-            raise Failure(f"{moment}: the window is {window.shape[1]}x{window.shape[0]}, "
-                          f"the headless picture {headless.shape[1]}x{headless.shape[0]}")
-        height, width = (dimension // BLOCK * BLOCK for dimension in window.shape[:2])
-
-        def blocks(picture):
-            return picture[:height, :width].reshape(height // BLOCK, BLOCK, width // BLOCK, BLOCK, 3).mean(axis=(1, 3))
-
-        differing = (np.abs(blocks(window) - blocks(headless)).max(axis=2) > BLOCK_DIFFERENCE).mean()
+        deadline = time.monotonic() + patience
+        while True:
+            with self.recorder.lock:
+                window = self.window.picture().astype(np.int16)
+            if window.shape != headless.shape:
+                raise Failure(f"{moment}: the window is {window.shape[1]}x{window.shape[0]}, "
+                              f"the headless picture {headless.shape[1]}x{headless.shape[0]}")
+            differing = difference(window, headless)
+            if differing <= tolerance or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
         print(f"  {moment}: {differing:.2%} of the picture differs", flush=True)
         if differing > tolerance or self.keep_all:
             Image.fromarray(window.astype(np.uint8)).save(os.path.join(self.keep, name + "-window.png"))
