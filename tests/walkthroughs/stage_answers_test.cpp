@@ -11,5 +11,9 @@ TEST_F(PlayTest, TheDizzyImpSpeaksOfTheStarsHeSeesAndATappedStarTwinkles) {
   EXPECT_GT(SeeOne("Star1").rect.Size().x, before * 1.2F);
 }
 
+TEST_F(PlayTest, TheImpOwnsThatTheShopCalendarIsOldInsteadOfPromisingAMarkedDay) {
+  Play("game 64\n wait 1\n tap 720,600\n until text 거미줄\n expect no text 동그라미");
+}
+
 }  // namespace
 }  // namespace oona
