@@ -10,4 +10,4 @@ INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (22, 'Oona', 'Think', 0, '고양이가 위험해!' || char(10) || '화살표를 꾹 눌러서 밤송이를 피하자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (22, 'Oona', 'Cheer', 0, '다 피했다! 오늘 간식은 군밤이야.'),
-  (22, 'Imp', 'Dizzy', 1, '아야야, 왜 나만 맞은 거야?');
+  (22, 'Imp', 'Angry', 1, '쳇, 다람쥐들이 살살 던졌잖아!');

@@ -6,7 +6,7 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (32, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (32, 'Oona', 'Think', 0, '저 아이는 커다란 별이 보고 싶대.' || char(10) || '그런데 오늘 별은 다 조그맣네.'),
-  (32, 'Imp', 'Dizzy', 1, '아야, 가로등이 왜 여기 있어...' || char(10) || '폭죽을 터뜨리든 별을 쏘든' || char(10) || '맘대로 해!');
+  (32, 'Imp', 'Dizzy', 1, '아야, 가로등에 쿵 했어...' || char(10) || '눈앞에 별이 빙글빙글 도네.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (32, 'Imp', 'Surprised', 1, '어? 어지러운 게 싹 나았잖아!'),
   (32, 'Oona', 'Happy', 0, '별을 빌려줘서 고마워.');
