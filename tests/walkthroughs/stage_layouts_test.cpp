@@ -42,6 +42,18 @@ TEST_F(PlayTest, TheCheeringFirefighterStandsClearOfTheSignpost) {
   EXPECT_FALSE(SeeOne("Crew").rect.Overlaps(SeeOne("Sign").rect));
 }
 
+TEST_F(PlayTest, TheGuardWhoFindsTheCatStandsClearOfBothSignposts) {
+  Play("game 75\n talk\n drag Cat Bush\n wait 2");
+  for (const char* sign : {"LeftSign/Body", "RightSign/Body"}) {
+    EXPECT_FALSE(SeeOne("FindGuard/Body").rect.Overlaps(SeeOne(sign).rect)) << sign;
+  }
+  Play("fails SorryHide\n retry\n drag Cat Box\n wait 2");
+  for (const char* sign : {"LeftSign/Body", "RightSign/Body"}) {
+    EXPECT_FALSE(SeeOne("FindGuard2/Body").rect.Overlaps(SeeOne(sign).rect)) << sign;
+  }
+  Play("fails IWasFound");
+}
+
 TEST_F(PlayTest, TheBlindCordHangsWellClearOfOonasHead) {
   Play("game 29\n talk");
   for (const char* cord : {"BlindUp", "BlindDown"}) {
