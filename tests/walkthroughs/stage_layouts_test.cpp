@@ -54,6 +54,15 @@ TEST_F(PlayTest, TheGuardWhoFindsTheCatStandsClearOfBothSignposts) {
   Play("fails IWasFound");
 }
 
+TEST_F(PlayTest, ATappedCloudPuffsUpAndStaysWhereItIs) {
+  Play("game 23\n talk");
+  const Rect resting = SeeOne("Cloud1").rect;
+  Play("tap Cloud1\n wait 0.03");
+  EXPECT_GT(SeeOne("Cloud1").rect.Size().x, resting.Size().x * 1.05F);
+  Play("wait 0.5");
+  EXPECT_NEAR(SeeOne("Cloud1").rect.Center().x, resting.Center().x, 1);
+}
+
 TEST_F(PlayTest, TheBlindCordHangsWellClearOfOonasHead) {
   Play("game 29\n talk");
   for (const char* cord : {"BlindUp", "BlindDown"}) {
