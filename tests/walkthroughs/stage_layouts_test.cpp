@@ -42,6 +42,27 @@ TEST_F(PlayTest, TheCheeringFirefighterStandsClearOfTheSignpost) {
   EXPECT_FALSE(SeeOne("Crew").rect.Overlaps(SeeOne("Sign").rect));
 }
 
+TEST_F(PlayTest, TheGuardWhoFindsTheCatStandsClearOfBothSignposts) {
+  Play("game 75\n talk\n drag Cat Bush\n wait 2");
+  for (const char* sign : {"LeftSign/Body", "RightSign/Body"}) {
+    EXPECT_FALSE(SeeOne("FindGuard/Body").rect.Overlaps(SeeOne(sign).rect)) << sign;
+  }
+  Play("fails SorryHide\n retry\n drag Cat Box\n wait 2");
+  for (const char* sign : {"LeftSign/Body", "RightSign/Body"}) {
+    EXPECT_FALSE(SeeOne("FindGuard2/Body").rect.Overlaps(SeeOne(sign).rect)) << sign;
+  }
+  Play("fails IWasFound");
+}
+
+TEST_F(PlayTest, ATappedCloudPuffsUpAndStaysWhereItIs) {
+  Play("game 23\n talk");
+  const Rect resting = SeeOne("Cloud1").rect;
+  Play("tap Cloud1\n wait 0.03");
+  EXPECT_GT(SeeOne("Cloud1").rect.Size().x, resting.Size().x * 1.05F);
+  Play("wait 0.5");
+  EXPECT_NEAR(SeeOne("Cloud1").rect.Center().x, resting.Center().x, 1);
+}
+
 TEST_F(PlayTest, TheBlindCordHangsWellClearOfOonasHead) {
   Play("game 29\n talk");
   for (const char* cord : {"BlindUp", "BlindDown"}) {

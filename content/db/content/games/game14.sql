@@ -9,5 +9,5 @@ INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (14, 'Imp', 'Smug', 1, '덧셈 시간! 정답 카드를 눌러 봐.' || char(10) || '9 더하기 3, 아주 쉽지?'),
   (14, 'Oona', 'Think', 0, '너무 쉬워서 수상한데…' || char(10) || '칠판을 잘 살펴보자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (14, 'Imp', 'Angry', 1, '꼬리 좀 가만히 두랬잖아!'),
+  (14, 'Imp', 'Angry', 1, '앗, 꼬리를 치우면 반칙이야!'),
   (14, 'Oona', 'Happy', 0, '문제는 끝까지 잘 봐야 하는 법!');
