@@ -249,6 +249,8 @@ class Recorder(threading.Thread):
         self.blank = None
         self.lock = threading.Lock()
         self.has_drawn = False
+        # The last few frames, to show what came before a blank one.
+        self.recent = []
 
     def run(self):
         last = time.monotonic()
@@ -277,6 +279,9 @@ class Recorder(threading.Thread):
         elif self.has_drawn and self.blank is None:
             self.blank = (time.monotonic(), share)
             Image.fromarray(picture).save(os.path.join(self.keep, "blank.png"))
+            for number, (at, earlier) in enumerate(self.recent):
+                Image.fromarray(earlier).save(os.path.join(self.keep, f"before-blank-{number}-{at:.2f}.png"))
+        self.recent = (self.recent + [(time.monotonic(), picture)])[-4:]
 
     def stop(self):
         self.running = False
@@ -392,7 +397,8 @@ class Play:
             if differing <= tolerance or time.monotonic() > deadline:
                 break
             time.sleep(0.2)
-        print(f"  {moment}: {differing:.2%} of the picture differs", flush=True)
+        print(f"  {time.monotonic() - self.started:5.1f} s, {moment}: {differing:.2%} of the picture differs",
+              flush=True)
         if differing > tolerance or self.keep_all:
             Image.fromarray(window.astype(np.uint8)).save(os.path.join(self.keep, name + "-window.png"))
             shutil.copy(headless_file, os.path.join(self.keep, name + "-headless.png"))
@@ -509,6 +515,8 @@ def journey(play):
     play.compare("quit popup")
     play.tap("QuitPop/Panel/Left", settle=1.2)
     play.key("Escape", "back", settle=1.2)
+    # The window goes, and the screen behind it is no frame of the game's.
+    play.recorder.stop()
     play.tap_window_only("QuitPop/Panel/Right")
     status = play.window.ended(within=10)
     if status != 0:
