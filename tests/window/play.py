@@ -12,6 +12,7 @@ headless game's tree; the window gets the same touch at the same logical point.
 import argparse
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -328,9 +329,11 @@ class Play:
         x, y, width, height = self.headless.find(name)["rect"]
         return (x + width / 2, y + height / 2)
 
-    def tap(self, name, settle=1.0):
+    def tap(self, name, settle=1.0, check=True):
         point = self.center(name) if isinstance(name, str) else name
-        self.catch_up()
+        # A window that runs behind would take the touch in another state than the headless game.
+        if check:
+            self.compare(f"before a tap on {name}", quiet=True)
         self.window.click(point)
         self.headless(f"tap {point[0]:.1f},{point[1]:.1f}")
         self.settle(settle)
@@ -376,13 +379,13 @@ class Play:
         raise Failure(f"{popup} did not close")
 
     # Pictures.
-    def compare(self, moment, tolerance=0.03, patience=4.0):
+    def compare(self, moment, tolerance=0.03, patience=4.0, quiet=False):
         """The window's picture against the headless game's now: the share of blocks that differ. A window
         that runs behind, on a busy machine, is given `patience` seconds to catch up; the headless game
         stands still meanwhile."""
         self.moments += 1
         self.catch_up()
-        name = f"{self.moments:02d}-{moment.replace(' ', '-')}"
+        name = f"{self.moments:02d}-" + re.sub(r"[^0-9A-Za-z]+", "-", moment).strip("-")
         headless_file = os.path.join(self.work, name + ".png")
         self.headless(f"shot {headless_file}")
         headless = np.asarray(Image.open(headless_file).convert("RGB")).astype(np.int16)
@@ -397,8 +400,9 @@ class Play:
             if differing <= tolerance or time.monotonic() > deadline:
                 break
             time.sleep(0.2)
-        print(f"  {time.monotonic() - self.started:5.1f} s, {moment}: {differing:.2%} of the picture differs",
-              flush=True)
+        if not quiet or differing > tolerance:
+            print(f"  {time.monotonic() - self.started:5.1f} s, {moment}: {differing:.2%} of the picture differs",
+                  flush=True)
         if differing > tolerance or self.keep_all:
             Image.fromarray(window.astype(np.uint8)).save(os.path.join(self.keep, name + "-window.png"))
             shutil.copy(headless_file, os.path.join(self.keep, name + "-headless.png"))
@@ -463,11 +467,16 @@ def journey(play):
     play.tap("CorrectPop/Panel/BtnBonusGame", settle=1.5)
     play.tap("TryRPSGamePop/Panel/BtnUseCatfood", settle=1.5)
     play.compare("bonus game")
-    # Five rounds, and a draw is played again.
+    # Five rounds, and a draw is played again. A game that was lost ends on a page of its own.
     for _ in range(15):
         if play.headless.top_popup() != "RPSGamePop":
             break
-        play.tap("RPSGamePop/Panel/Table/BtnRock", settle=3)
+        if play.headless.has("RPSGamePop/Panel/BtnFailDone"):
+            play.compare("the bonus game lost")
+            play.settle(1)
+            play.tap("RPSGamePop/Panel/BtnFailDone", settle=1.5)
+            break
+        play.tap("RPSGamePop/Panel/Table/BtnRock", settle=3.5)
         play.compare("a round of the bonus game")
     play.settle(1)
     # A game that was won shows its prize.
@@ -494,13 +503,14 @@ def journey(play):
     play.drag(middle, (300, -200))
     play.expect_change(before, "a drag over the home")
 
-    play.tap("CatCount/Decor/CatBox", settle=1.5)
+    # The wheel and the headless pinch zoom alike but not to the pixel, so the home's view differs now.
+    play.tap("CatCount/Decor/CatBox", settle=1.5, check=False)
     play.compare("album")
     play.tap("Tiles/Grey", settle=1.5)
     play.compare("a cat's details")
     play.tap("CatInfoPop/Panel/Close", settle=1.2)
     play.tap("CatBoxPop/Panel/Cover/BtnClose", settle=1.2)
-    play.tap("BottomBar/Exit", settle=1)
+    play.tap("BottomBar/Exit", settle=1, check=False)
     play.until("the map", lambda: play.headless.scene() == "Main")
     play.settle(2)
 
