@@ -36,6 +36,21 @@ TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
   Play("up 0");
 }
 
+// The signpost is the only sign that the stage goes on to the side: a tap must answer, and show that page
+// long enough to be seen.
+TEST_F(PlayTest, ATappedSignpostPointsTheWayAndShowsTheStationForAMoment) {
+  Play("game 27\n talk\n log");
+  const float arrow = SeeOne("Sign/Body").rect.Center().x;
+  Play("tap Sign\n wait 0.12\n expect event sound \"10. move\"");
+  EXPECT_GT(SeeOne("Sign/Body").rect.Center().x, arrow + 20);
+
+  Play("wait 0.9");
+  EXPECT_LT(SeeOne("Firefighter").rect.Center().x, 1440);
+  Play("wait 2");
+  EXPECT_GT(SeeOne("Firefighter").rect.min.x, 1440);
+  EXPECT_NEAR(SeeOne("Sign/Body").rect.Center().x, arrow, 1);
+}
+
 TEST_F(PlayTest, TheCheeringFirefighterStandsClearOfTheSignpost) {
   Play("game 27\n talk\n drag Sign Sign-600,0\n wait 1.5\n drag ItemFan-432,0 Firefighter");
   Play("until sprite Firefighter/Cheer on Crew within 6");
