@@ -1,5 +1,6 @@
 // Stages whose look once misled a player: a thing shown where its cause was gone, or two things on top of each other.
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,45 @@ TEST_F(PlayTest, TheCatShowsThroughTheMagnifierBeforeItGoesBack) {
   Play("wait 1.5");
   EXPECT_TRUE(SeeOne("Magnifier").rect.Contains(SeeOne("MagnifierHome").rect.Center()));
   Play("tap Card1\n fails IsThisCat");
+}
+
+// A player holds a magnifier up to look: the card under it shows what it hides while the glass is held.
+TEST_F(PlayTest, TheMagnifierShowsTheCatOfTheCardItIsHeldOver) {
+  Play("game 73\n talk\n down 0 Magnifier\n move 0 @0,0\n move 0 Card3\n wait 0.3");
+  EXPECT_FLOAT_EQ(LensAlpha("Card3"), 1);
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 0);
+  Play("move 0 Card1\n wait 0.3");
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 1);
+  EXPECT_FLOAT_EQ(LensAlpha("Card3"), 0);
+  Play("move 0 Lamp\n wait 0.3");
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 0);
+  Play("up 0\n wait 1.5\n tap Card4\n fails IsThisCat");
+}
+
+// What is not the answer still answers a tap with a move.
+TEST_F(PlayTest, TheHatAndTheLampMoveWhenTapped) {
+  Play("game 73\n talk");
+  const Rect hat = SeeOne("Hat").rect;
+  const Rect bulb = SeeOne("Lamp/Bulb").rect;
+  Play("tap Hat\n wait 0.28");
+  EXPECT_GT(SeeOne("Hat").rect.Center().y, hat.Center().y + 60);
+  Play("wait 1\n tap Lamp\n wait 0.12");
+  EXPECT_GT(SeeOne("Lamp/Bulb").rect.Size().x, bulb.Size().x * 1.2F);
+  Play("until active HintPop");
+}
+
+// The trail of footprints is the stage's clue: which way the toes point must be plain on a phone, and
+// the trail must end at the button it leads to.
+TEST_F(PlayTest, TheFootprintsAreLargeEnoughToReadAndLeadToTheButton) {
+  Play("game 73\n talk");
+  std::vector<Rect> prints;
+  for (const Seen& seen : SeeAll()) {
+    if (seen.sprite && seen.sprite->ends_with("73/Prints")) prints.push_back(seen.rect);
+  }
+  ASSERT_EQ(prints.size(), 5U);
+  for (const Rect& print : prints) EXPECT_GT(std::min(print.Size().x, print.Size().y), 170) << print.min.x;
+  const Rect button = SeeOne("BtnMission").rect;
+  EXPECT_LT(glm::distance(prints.back().Center(), button.Center()), button.Size().x * 1.5F);
 }
 
 TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
