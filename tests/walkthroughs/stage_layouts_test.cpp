@@ -1,5 +1,6 @@
 // Stages whose look once misled a player: a thing shown where its cause was gone, or two things on top of each other.
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,45 @@ TEST_F(PlayTest, TheCatShowsThroughTheMagnifierBeforeItGoesBack) {
   Play("tap Card1\n fails IsThisCat");
 }
 
+// A player holds a magnifier up to look: the card under it shows what it hides while the glass is held.
+TEST_F(PlayTest, TheMagnifierShowsTheCatOfTheCardItIsHeldOver) {
+  Play("game 73\n talk\n down 0 Magnifier\n move 0 @0,0\n move 0 Card3\n wait 0.3");
+  EXPECT_FLOAT_EQ(LensAlpha("Card3"), 1);
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 0);
+  Play("move 0 Card1\n wait 0.3");
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 1);
+  EXPECT_FLOAT_EQ(LensAlpha("Card3"), 0);
+  Play("move 0 Lamp\n wait 0.3");
+  EXPECT_FLOAT_EQ(LensAlpha("Card1"), 0);
+  Play("up 0\n wait 1.5\n tap Card4\n fails IsThisCat");
+}
+
+// What is not the answer still answers a tap with a move.
+TEST_F(PlayTest, TheHatAndTheLampMoveWhenTapped) {
+  Play("game 73\n talk");
+  const Rect hat = SeeOne("Hat").rect;
+  const Rect bulb = SeeOne("Lamp/Bulb").rect;
+  Play("tap Hat\n wait 0.28");
+  EXPECT_GT(SeeOne("Hat").rect.Center().y, hat.Center().y + 60);
+  Play("wait 1\n tap Lamp\n wait 0.12");
+  EXPECT_GT(SeeOne("Lamp/Bulb").rect.Size().x, bulb.Size().x * 1.2F);
+  Play("until active HintPop");
+}
+
+// The trail of footprints is the stage's clue: which way the toes point must be plain on a phone, and
+// the trail must end at the button it leads to.
+TEST_F(PlayTest, TheFootprintsAreLargeEnoughToReadAndLeadToTheButton) {
+  Play("game 73\n talk");
+  std::vector<Rect> prints;
+  for (const Seen& seen : SeeAll()) {
+    if (seen.sprite && seen.sprite->ends_with("73/Prints")) prints.push_back(seen.rect);
+  }
+  ASSERT_EQ(prints.size(), 5U);
+  for (const Rect& print : prints) EXPECT_GT(std::min(print.Size().x, print.Size().y), 170) << print.min.x;
+  const Rect button = SeeOne("BtnMission").rect;
+  EXPECT_LT(glm::distance(prints.back().Center(), button.Center()), button.Size().x * 1.5F);
+}
+
 TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
   Play("game 46\n talk\n down 0 Candle2\n move 0 Cat\n wait 0.5");
   const auto all = SeeAll();
@@ -34,6 +74,21 @@ TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
   EXPECT_LT(drawn("Candle2"), drawn("Cat"));
   EXPECT_TRUE(SeeOne("Candle2").rect.Overlaps(SeeOne("Cat").rect));
   Play("up 0");
+}
+
+// The signpost is the only sign that the stage goes on to the side: a tap must answer, and show that page
+// long enough to be seen.
+TEST_F(PlayTest, ATappedSignpostPointsTheWayAndShowsTheStationForAMoment) {
+  Play("game 27\n talk\n log");
+  const float arrow = SeeOne("Sign/Body").rect.Center().x;
+  Play("tap Sign\n wait 0.12\n expect event sound \"10. move\"");
+  EXPECT_GT(SeeOne("Sign/Body").rect.Center().x, arrow + 20);
+
+  Play("wait 0.9");
+  EXPECT_LT(SeeOne("Firefighter").rect.Center().x, 1440);
+  Play("wait 2");
+  EXPECT_GT(SeeOne("Firefighter").rect.min.x, 1440);
+  EXPECT_NEAR(SeeOne("Sign/Body").rect.Center().x, arrow, 1);
 }
 
 TEST_F(PlayTest, TheCheeringFirefighterStandsClearOfTheSignpost) {

@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv, UseInven) VALUES (27, 3, 1);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (27, '큰불은 소방관에게 맡겨요!', '불은 셋, 소화기는 둘. 표지판이 가리키는 쪽에는 뭐가 있을까요?', '화면을 왼쪽으로 밀어 소방서로 간 뒤, 조는 소방관에게 소화기를 뿌리세요.');
+  (27, '큰불은 소방관에게 맡겨요!', '불은 셋, 소화기는 둘. 표지판 너머 조는 소방관을 번쩍 깨울 차가운 건 없을까요?', '화면을 왼쪽으로 밀어 소방서로 간 뒤, 조는 소방관에게 소화기를 뿌리세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (27, 'AllBurned', '소화기가 모자라서 불이 번졌어요.'),
   (27, 'Fanned', '불난 집에 부채질을 하면 어떡해요!');
