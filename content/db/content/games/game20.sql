@@ -4,7 +4,7 @@ INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
    '고양이가 앉은 가지를' || char(10) || '꾹 누른 채 기다리세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (20, 'HelpMe', '으악!' || char(10) || '이 나무엔 먼저 온 손님이 있었어요.'),
-  (20, 'SorryUncle', '죄송해요!' || char(10) || '아저씨가 쓰고 계신 사다리였어요.');
+  (20, 'SorryUncle', '죄송해요!' || char(10) || '사다리 위 아저씨를 놀라게 했어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (20, 2, 2);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (20, 'Imp', 'Laugh', 1, '나무에 올라갈 땐 신났겠지.' || char(10) || '이젠 못 내려올걸?'),

@@ -1,0 +1,84 @@
+// Small things that a first player tripped over: a prop left in the air, a shadow that climbed, two
+// figures on top of each other, a burst that could not be seen, a petal that looked like dirt.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "support/play_test.h"
+
+namespace oona {
+namespace {
+
+float ImageAlpha(std::string_view name, std::string_view child = {}) {
+  const SceneObject* found = World::Get().Top().FindDescendant(name);
+  if (found && !child.empty()) found = found->FindDescendant(child);
+  return found ? found->Require<Image>().color.a : -1;
+}
+
+TEST_F(PlayTest, TheRungBellIsSetDownOnTheFloorByTheBowl) {
+  Play("game 53\n talk\n hold Frog 1.2\n until active ItemBell\n wait 0.5\n drag ItemBell Bowl\n wait 1.3");
+  const Rect bell = SeeOne("Ringing").rect;
+  const Rect bowl = SeeOne("Bowl/Body").rect;
+  EXPECT_NEAR(bell.min.y, bowl.min.y, 60);
+  EXPECT_LT(std::abs(bell.Center().x - bowl.Center().x), 300);
+  EXPECT_TRUE(SeeOne("BellShadow").rect.Contains({bell.Center().x, bell.min.y}));
+  Play("clears");
+}
+
+TEST_F(PlayTest, TheGuardPeeksOutFromTheTreeBesideTheMonsterNotOverIt) {
+  Play("game 61\n talk\n tap Tree+0,150\n wait 0.5\n expect active TreeAlert");
+  EXPECT_LT(SeeOne("Ambush/Body").rect.Center().x, SeeOne("Monster").rect.min.x);
+  Play("until no active Ambush\n tap Tree+0,150\n fails FoundGuard");
+}
+
+TEST_F(PlayTest, TheCatClimbingTheLadderLeavesItsShadowOnTheGround) {
+  Play("game 26\n talk\n tap Lens\n tap Towel\n wait 1\n drag ItemLens @20,460");
+  const Rect sitting = SeeOne("Cat/Body").rect;
+  ASSERT_FLOAT_EQ(ImageAlpha("Cat", "GroundShadow"), 1);
+  float highest = 0;
+  float shadowWhileUp = 0;
+  for (int i = 0; i < 30; ++i) {
+    Play("wait 0.1");
+    const float up = SeeOne("Cat/Body").rect.min.y - sitting.min.y;
+    if (up < 800) continue;  // well up the ladder, whose foot is further back
+    highest = std::max(highest, up);
+    shadowWhileUp = std::max(shadowWhileUp, ImageAlpha("Cat", "GroundShadow"));
+  }
+  EXPECT_LT(shadowWhileUp, 0.05);
+  EXPECT_GT(highest, 1000);
+  Play("clears");
+}
+
+TEST_F(PlayTest, TheBalloonBurstsWhereItHung) {
+  Play("game 71\n talk\n hold Turtle 3.8");
+  const Vec2 balloon = SeeOne("Balloon").rect.Center();
+  Play("tap Balloon\n wait 0.1");
+  const auto all = SeeAll();
+  EXPECT_TRUE(std::ranges::any_of(all, [&](const Seen& seen) {
+    return seen.sprite && seen.sprite->ends_with("Effects/Burst") && seen.rect.Contains(balloon);
+  }));
+  Play("clears");
+}
+
+TEST_F(PlayTest, APetalOnTheTurtlesShellIsNeverHalfFaded) {
+  Play("game 71\n talk\n hold Turtle 3.8");
+  const Rect shell = SeeOne("Turtle/Shell").rect;
+  int landed = 0;
+  float faintest = 1;
+  for (int i = 0; i < 70; ++i) {
+    Play("wait 0.05");
+    for (const char* petal : {"Petal", "Second", "Third"}) {
+      const auto seen = SeeAll(petal);
+      if (seen.empty() || !seen.front().rect.Overlaps(shell)) continue;
+      ++landed;
+      faintest = std::min(faintest, ImageAlpha(petal));
+    }
+  }
+  EXPECT_FLOAT_EQ(faintest, 1);
+  EXPECT_GT(landed, 10);
+  Play("tap Balloon\n clears");
+}
+
+}  // namespace
+}  // namespace oona
