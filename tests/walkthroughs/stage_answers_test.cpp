@@ -37,5 +37,72 @@ TEST_F(PlayTest, TheImpOwnsThatTheShopCalendarIsOldInsteadOfPromisingAMarkedDay)
   Play("game 64\n wait 1\n tap 720,600\n until text 거미줄\n expect no text 동그라미");
 }
 
+// A stone let go over the water, and not on a fish, splashes where it fell, and a fish close by jumps
+// with a start and swims off; only a stone right on a fish throws it to the cat.
+TEST_F(PlayTest, AStoneLetGoOnTheWaterSplashesThereAndStartlesAFishCloseBy) {
+  Play("game 17\n talk");
+  const Vec2 fish = SeeOne("Fish1/Swimmer").rect.Center();
+  const Vec2 open = playtest::Locate("@100,-300");  // clear of every fish
+  Play("drag Stone2 @100,-300\n wait 0.3");
+  EXPECT_TRUE(SeeOne("Plunk2/Rings").rect.Contains(open));
+  EXPECT_GT(SeeOne("Plunk2/Rings").rect.Size().x, 200);
+  EXPECT_EQ(SeeOne("Fish1/Swimmer").rect.Center(), fish);
+
+  Play("wait 1\n drag Stone3 Fish1+200,40\n wait 0.15");
+  EXPECT_GT(SeeOne("Fish1/Fright/Alarm").rect.Size().y, 100);
+  Play("expect no active Fish1/Leap\n wait 1.2\n expect no active Fish1/Leap");
+  const Vec2 moved = SeeOne("Fish1/Swimmer").rect.Center() - fish;
+  EXPECT_GT(moved.x * moved.x + moved.y * moved.y, 50 * 50);
+}
+
+// What the imp does with his pebble is the answer: it must be seen to land on a fish in the water and
+// throw it up to him.
+TEST_F(PlayTest, TheImpsPebbleLandsOnAFishAndThrowsItOutOfTheWater) {
+  Play("game 17\n talk");
+  const Rect water = SeeOne("Water").rect;
+  const Rect imp = SeeOne("Imp").rect;
+  bool isSwimming = false;
+  bool isHit = false;
+  bool isCaught = false;
+  for (int step = 0; step < 50; ++step) {
+    Play("wait 0.1");
+    const Rect fish = SeeOne("ImpFish").rect;
+    if (fish.Size().x < 100) continue;
+    isSwimming |= water.Contains(fish.Center());
+    isHit |= SeeOne("Pebble").rect.Size().x > 50 && SeeOne("Pebble").rect.Overlaps(fish);
+    isCaught |= imp.Overlaps(fish);
+  }
+  EXPECT_TRUE(isSwimming);
+  EXPECT_TRUE(isHit);
+  EXPECT_TRUE(isCaught);
+}
+
+// A packed suitcase cannot be pulled: it strains on its wheels and says why, so that unpacking comes to
+// mind. The close button stays where it is while the empty suitcase is pulled away.
+TEST_F(PlayTest, APackedSuitcaseStrainsAndItsCloseButtonStaysPut) {
+  Play("game 77\n talk\n drag Guitar @-225,-130\n wait 0.5");
+  const Rect packed = SeeOne("Suitcase").rect;
+  Play("down 0 Suitcase\n wait 0.08");
+  EXPECT_GT(SeeOne("Suitcase").rect.Size().x, packed.Size().x + 10);
+  Play("move 0 Suitcase+200,0\n move 0 Suitcase+450,0\n up 0\n expect active TooHeavy\n wait 1");
+  EXPECT_EQ(SeeOne("Suitcase").rect.Center(), packed.Center());
+
+  Play("drag Guitar Guitar-300,-600\n wait 0.5");
+  const Vec2 close = SeeOne("Close").rect.Center();
+  Play("down 0 Suitcase\n move 0 Suitcase+200,0\n move 0 Suitcase+450,0\n wait 0.1");
+  EXPECT_EQ(SeeOne("Close").rect.Center(), close);
+  Play("up 0\n expect no active TooHeavy\n wait 1.5\n expect no active Suitcase");
+}
+
+// The bird on the branch flutters up at a tap: it is light and can be carried.
+TEST_F(PlayTest, ATappedBirdFluttersUp) {
+  Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5");
+  const float perch = SeeOne("Bird").rect.Center().y;
+  Play("tap Bird\n wait 0.3");
+  EXPECT_GT(SeeOne("Bird").rect.Center().y, perch + 150);
+  Play("wait 0.8");
+  EXPECT_NEAR(SeeOne("Bird").rect.Center().y, perch, 1);
+}
+
 }  // namespace
 }  // namespace oona

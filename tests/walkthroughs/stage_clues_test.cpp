@@ -34,5 +34,10 @@ TEST_F(PlayTest, TheGrillSmokesAsManyPuffsAsTheChartShows) {
   EXPECT_GT(mumble, puff);
 }
 
+// The cat on the fridge wears no scarf: the imp teases it for its fur.
+TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
+  Play("game 28\n until text 털북숭이\n expect no text 목도리");
+}
+
 }  // namespace
 }  // namespace oona

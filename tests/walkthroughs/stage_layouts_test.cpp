@@ -170,5 +170,20 @@ TEST_F(PlayTest, TheImpHeldUpToTheBabyLeavesItsCryingFaceInSight) {
   Play("up 0");
 }
 
+TEST_F(PlayTest, OonaEndsOnTheFarCliffWithinTheScreenAtEveryShape) {
+  Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5\n drag Bird @100,550\n wait 2.7");
+  struct Shape {
+    const char* size;
+    float width;
+  };
+  for (const Shape shape : {Shape{"540x960", 1440}, Shape{"540x720", 1920}, Shape{"540x1260", 1440}}) {
+    Play("resize {}\n wait 0.02", shape.size);
+    const Rect oona = SeeOne("Default2/Oona").rect;
+    EXPECT_GE(oona.min.x, 0) << shape.size;
+    EXPECT_LE(oona.max.x, shape.width) << shape.size;
+  }
+  Play("clears");
+}
+
 }  // namespace
 }  // namespace oona

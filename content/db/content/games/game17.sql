@@ -1,6 +1,6 @@
 INSERT INTO GameState (GameID, Lv) VALUES (17, 3);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
-  (17, '건너지 않아도 밥은 날아와요.', '꼬마 악마가 조약돌을 떨어뜨리면 무슨 일이 생기나요?', '떠다니는 돌을 끌어다 물고기 위에 놓으세요. 세 마리 모두요!');
+  (17, '건너지 않아도 밥은 날아와요.', '꼬마 악마가 물고기를 잡아요.' || char(10) || '잘 보고 따라 해 보세요.', '떠다니는 돌을 끌어다 물고기 위에 놓으세요. 세 마리 모두요!');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (17, 'CatFellInWater', '풍덩! 물에 뜨는 돌은 믿을 게 못 돼요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (17, 2, 0);
