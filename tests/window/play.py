@@ -461,8 +461,8 @@ def prologue_and_first_stage(play, fail_first=False, resize_to=None):
     play.compare("stage 1 cleared")
 
 
-def journey(play):
-    prologue_and_first_stage(play, fail_first=True)
+def journey(play, resize_to=None):
+    prologue_and_first_stage(play, fail_first=True, resize_to=resize_to)
 
     play.tap("CorrectPop/Panel/BtnBonusGame", settle=1.5)
     play.tap("TryRPSGamePop/Panel/BtnUseCatfood", settle=1.5)
@@ -534,10 +534,10 @@ def journey(play):
 
 
 def shapes(play):
-    """The first stage in a window of another shape, resized to a third while the stage is open: the picture
-    follows, and touches still land where things are drawn."""
+    """The journey in a window of another shape, resized to a third while the first stage is open: the
+    picture follows, and touches still land where things are drawn."""
     width, height = play.size
-    prologue_and_first_stage(play, resize_to=(height * 9 // 21, height) if width * 4 >= height * 3 else (width, width * 4 // 3))
+    journey(play, resize_to=(height * 9 // 21, height) if width * 4 >= height * 3 else (width, width * 4 // 3))
 
 
 def main():

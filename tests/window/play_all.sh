@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# play_all.sh GAME PLAYTEST: plays the real window through the journey on every renderer SDL may choose, and the
-# first stage in the widest and tallest shapes with a resize between them.
+# play_all.sh GAME PLAYTEST: plays the real window through the journey on every renderer SDL may choose, and in
+# the widest and tallest shapes with a resize between them while the first stage is open.
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
 game=$1
