@@ -64,8 +64,9 @@ TEST_F(PlayTest, TheImpsPebbleLandsOnAFishAndThrowsItOutOfTheWater) {
   bool isSwimming = false;
   bool isHit = false;
   bool isCaught = false;
-  for (int step = 0; step < 50; ++step) {
-    Play("wait 0.1");
+  // The pebble is on the fish for a tenth of a second.
+  for (int step = 0; step < 200; ++step) {
+    Play("wait 0.025");
     const Rect fish = SeeOne("ImpFish").rect;
     if (fish.Size().x < 100) continue;
     isSwimming |= water.Contains(fish.Center());
