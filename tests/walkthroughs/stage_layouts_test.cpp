@@ -65,15 +65,26 @@ TEST_F(PlayTest, TheFootprintsAreLargeEnoughToReadAndLeadToTheButton) {
   EXPECT_LT(glm::distance(prints.back().Center(), button.Center()), button.Size().x * 1.5F);
 }
 
-TEST_F(PlayTest, ACandleHeldUpToTheCatLeavesItsFaceInSight) {
-  Play("game 46\n talk\n down 0 Candle2\n move 0 Cat\n wait 0.5");
-  const auto all = SeeAll();
-  const auto drawn = [&](std::string_view name) {
-    return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); }) - all.begin();
-  };
-  EXPECT_LT(drawn("Candle2"), drawn("Cat"));
-  EXPECT_TRUE(SeeOne("Candle2").rect.Overlaps(SeeOne("Cat").rect));
-  Play("up 0");
+// What is held up to a face is drawn behind it, so that the face's answer shows: the cat's in 46, the
+// crying baby's in 38.
+TEST_F(PlayTest, WhatIsHeldUpToAFaceLeavesItInSight) {
+  const struct {
+    int game;
+    const char* held;
+    const char* onto;
+    const char* face;
+    const char* after;
+  } cases[] = {{46, "Candle2", "Cat", "Cat", ""}, {38, "Imp", "BabyArea", "Baby", "expect sprite Baby/Cry on Baby"}};
+  for (const auto& [game, held, onto, face, after] : cases) {
+    Play("game {}\n talk\n down 0 {}\n move 0 {}\n wait 0.5\n {}", game, held, onto, after);
+    const auto all = SeeAll();
+    const auto drawn = [&](std::string_view name) {
+      return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); }) - all.begin();
+    };
+    EXPECT_LT(drawn(held), drawn(face)) << game;
+    EXPECT_TRUE(SeeOne(held).rect.Overlaps(SeeOne(face).rect)) << game;
+    Play("up 0");
+  }
 }
 
 // The signpost is the only sign that the stage goes on to the side: a tap must answer, and show that page
@@ -157,17 +168,6 @@ TEST_F(PlayTest, ThePuppetsNoseVisiblyGrowsWhileHeFibs) {
   EXPECT_GT(SeeOne("Tip").rect.max.x, tip + 100);
   Play("wait 1.5");
   EXPECT_NEAR(SeeOne("Tip").rect.max.x, tip, 1);
-}
-
-TEST_F(PlayTest, TheImpHeldUpToTheBabyLeavesItsCryingFaceInSight) {
-  Play("game 38\n talk\n down 0 Imp\n move 0 BabyArea\n wait 0.5\n expect sprite Baby/Cry on Baby");
-  const auto all = SeeAll();
-  const auto drawn = [&](std::string_view name) {
-    return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); }) - all.begin();
-  };
-  EXPECT_LT(drawn("Imp"), drawn("Baby"));
-  EXPECT_TRUE(SeeOne("Imp").rect.Overlaps(SeeOne("Baby").rect));
-  Play("up 0");
 }
 
 TEST_F(PlayTest, OonaEndsOnTheFarCliffWithinTheScreenAtEveryShape) {
