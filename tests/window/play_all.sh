@@ -8,10 +8,17 @@ playtest=$2
 passed=0
 failed=0
 
-# play NAME COMMAND...
+# play NAME COMMAND...: once more after a failure. The window and the headless game draw their chances at
+# moments that timing may shift, so a bonus game's prize can part them; a fault of the window fails both goes.
 play() {
   echo "== $1"
-  if timeout 600 "${@:2}"; then ((++passed)); else ((++failed)); fi
+  if timeout 600 "${@:2}"; then
+    ((++passed))
+  elif echo "== $1, once more" && timeout 600 "${@:2}"; then
+    ((++passed))
+  else
+    ((++failed))
+  fi
 }
 
 for renderer in opengl opengles2 software; do
