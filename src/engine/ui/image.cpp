@@ -68,9 +68,23 @@ Rect Snapped(const Rect& rect, const Painter& painter) {
 
 Pixels WholePixels(Vec2 size) { return glm::max(Pixels(glm::ceil(size - 0.02F)), 1); }
 
+/// The size of a sliced picture before its middle is stretched.
+Vec2 Unsliced(const Image& image, Rect rect) {
+  Vec2 unsliced = image.sprite.NativeSize() * BorderScale(image, rect.Size());
+  for (const int axis : {0, 1}) {
+    if (LowBorder(image)[axis] + HighBorder(image)[axis] == 0) unsliced[axis] = rect.Size()[axis];
+  }
+  return unsliced;
+}
+
+/// The size of the raster that the picture is drawn from, at so many pixels to a unit. Rounded up, so that
+/// pictures laid edge to edge leave no gap.
+Pixels RasterPixels(const Image& image, Rect rect, Vec2 pixelsPerUnit) {
+  return WholePixels((IsSliced(image) ? Unsliced(image, rect) : rect.Size()) * pixelsPerUnit);
+}
+
 std::vector<Quad> WholePicture(const Image& image, Rect rect, bool isAtRest, Painter& painter) {
-  // Rounded up, so that pictures laid edge to edge leave no gap.
-  const Pixels pixels = WholePixels(rect.Size() * painter.PixelsPerUnit());
+  const Pixels pixels = RasterPixels(image, rect, painter.PixelsPerUnit());
   const auto& raster = painter.Pictures().Get(*image.sprite.Get(), pixels, isAtRest);
   if (isAtRest) {
     rect.min = painter.Snap(rect.min);
@@ -81,12 +95,9 @@ std::vector<Quad> WholePicture(const Image& image, Rect rect, bool isAtRest, Pai
 
 std::vector<Quad> SlicedPicture(const Image& image, Rect rect, bool isAtRest, Painter& painter) {
   const Vec2 native = image.sprite.NativeSize();
-  Vec2 unsliced = native * BorderScale(image, rect.Size());
-  for (const int axis : {0, 1}) {
-    if (LowBorder(image)[axis] + HighBorder(image)[axis] == 0) unsliced[axis] = rect.Size()[axis];
-  }
-  const Pixels pixels = WholePixels(unsliced * painter.PixelsPerUnit());
+  const Pixels pixels = RasterPixels(image, rect, painter.PixelsPerUnit());
   const auto& raster = painter.Pictures().Get(*image.sprite.Get(), pixels, isAtRest);
+  Vec2 unsliced = Unsliced(image, rect);
   if (isAtRest) {
     rect = Snapped(rect, painter);
     unsliced = Vec2(pixels) / painter.PixelsPerUnit();
@@ -151,9 +162,24 @@ bool Image::IsHitAt(Vec2 point) const {
 
 void Image::Paint(Painter& painter) {
   const Rect frame = Object().LocalRect();
-  if (fillAmount <= 0 || frame.Size().x <= 0 || frame.Size().y <= 0 || !painter.IsVisible(frame)) return;
+  if (fillAmount <= 0 || frame.Size().x <= 0 || frame.Size().y <= 0) return;
   const Rect rect = PictureRect(*this);
+  if (!painter.IsVisible(frame)) {
+    // It may come into view at any moment. Until it has been seen it counts as at rest.
+    if (sprite && painter.IsNear(frame)) {
+      painter.Pictures().Prepare(*sprite.Get(), RasterPixels(*this, rect, painter.PixelsPerUnit()), true);
+    }
+    return;
+  }
   const bool isAtRest = sizeWatch.IsAtRest(rect.Size() * painter.PixelsPerUnit());
+  if (sprite && !isAtRest) {
+    // Where a zoom is taking it: the raster that it will need then is rasterised meanwhile.
+    constexpr int kLeadFrames = 6;
+    const Vec2 growth = glm::pow(glm::clamp(sizeWatch.Growth(), 0.9F, 1.1F), Vec2(kLeadFrames));
+    if (glm::any(glm::greaterThan(glm::abs(growth - 1.0F), Vec2(0.01F)))) {
+      painter.Pictures().Prepare(*sprite.Get(), RasterPixels(*this, rect, painter.PixelsPerUnit() * growth), false);
+    }
+  }
 
   std::vector<Quad> quads;
   if (sprite) {

@@ -12,6 +12,8 @@ namespace oona {
 namespace {
 
 constexpr float kInvisible = 0.5F / 255;
+/// How much of the frame, on each side, is near enough to be rasterised before it comes into view.
+constexpr float kNearShare = 0.25F;
 
 /// Counter-clockwise from `min`.
 std::array<Vec2, 4> CornersOf(Vec2 min, Vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
@@ -50,6 +52,8 @@ void Painter::PaintFrame(const SceneObject& top) {
   pictures.BeginFrame(frame);
   toPixels = {};
   visible = {{0, 0}, frame};
+  margin = frame * kNearShare;
+  near = {-margin, frame + margin};
   clip.clear();
   PushMask(visible);
   PaintChildren(top, {.worldToPixels = Affine::From({0, 0}, 0, frame / top.Size())});
@@ -99,10 +103,12 @@ void Painter::Paint(const SceneObject& object, Look look) {
   if (!IsVisible(object.LocalRect())) return;
 
   const Rect outerVisible = visible;
+  const Rect outerNear = near;
   const size_t outerEdges = clip.size();
   PushMask(object.LocalRect());
   PaintChildren(object, look);
   visible = outerVisible;
+  near = outerNear;
   clip.resize(outerEdges);
 }
 
@@ -119,6 +125,7 @@ void Painter::PushMask(const Rect& rect) {
   clip.insert(clip.end(), {{min, rightwards}, {min, upwards}, {max, -rightwards}, {max, -upwards}});
   const Rect bounds = toPixels.Bounds(rect);
   visible = {glm::max(visible.min, bounds.min), glm::min(visible.max, bounds.max)};
+  near = {glm::max(near.min, bounds.min - margin), glm::min(near.max, bounds.max + margin)};
 }
 
 bool Painter::IsUpright() const { return std::abs(toPixels.xAxis.y) + std::abs(toPixels.yAxis.x) < 1e-6F; }

@@ -43,6 +43,8 @@ class Painter {
 
   Vec2 PixelsPerUnit() const { return {glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)}; }
   bool IsVisible(const Rect& rect) const { return toPixels.Bounds(rect).Overlaps(visible); }
+  /// Whether a little scrolling could bring it into view.
+  bool IsNear(const Rect& rect) const { return toPixels.Bounds(rect).Overlaps(near); }
   /// The nearest corner between pixels; the point itself when the object is turned.
   Vec2 Snap(Vec2 point) const;
   /// Draws the part of the quad that lies within all the half-planes.
@@ -81,6 +83,9 @@ class Painter {
   /// The screen's and the masks' edges and a box around what they leave, in pixels.
   std::vector<HalfPlane> clip;
   Rect visible;
+  /// The same box with a margin around it.
+  Rect near;
+  Vec2 margin;
 
   /// The whole frame is gathered first, while the pictures that it lacks are rasterised.
   std::vector<Vertex> vertices;

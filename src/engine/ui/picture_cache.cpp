@@ -14,11 +14,13 @@ namespace {
 
 /// The rasters that are kept would cover the frame this many times.
 constexpr size_t kBudgetFrames = 4;
-/// The work that a frame takes on when it has the choice; see `EffortOf`.
+/// The work that a frame begins in the background; see `EffortOf`.
 constexpr size_t kFrameEffort = 150'000;
 constexpr int kKeepSteps = 5 * Time::kStepsPerSecond;
 /// No host shows fewer frames than one in this many steps.
 constexpr int kRecentSteps = 6;
+/// Long enough for a raster begun in the background to be done, and too short to be seen.
+constexpr int kLeadSteps = 6;
 constexpr int kHitMapSide = 256;
 
 size_t BytesOf(Pixels size) { return sizeof(Rgba) * size.x * size.y; }
@@ -54,49 +56,90 @@ Bitmap OrBlank(Bitmap bitmap, const Picture& picture, Pixels size) {
 
 void PictureCache::BeginFrame(Pixels frame) {
   budget = kBudgetFrames * BytesOf(frame);
-  effort = 0;
+  effortAhead = 0;
   DropUnusedSince(Time::Step() - kKeepSteps);
   std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
 }
 
-const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels size, bool isAtRest) {
+std::list<PictureCache::Raster>::iterator PictureCache::Find(std::list<Raster>& known, Pixels size, bool isAtRest) {
   const Pixels shown = FitForTexture(size);
   const Pixels wanted = isAtRest ? shown : RungAbove(shown);
-  std::list<Raster>& known = rasters[&picture];
-  auto raster = std::ranges::find_if(known, [&](const Raster& candidate) {
+  return std::ranges::find_if(known, [&](const Raster& candidate) {
     return candidate.size == wanted || (!isAtRest && IsNearEnough(candidate.size, shown));
   });
+}
+
+const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels size, bool isAtRest) {
+  const Pixels shown = FitForTexture(size);
+  std::list<Raster>& known = rasters[&picture];
+  auto raster = Find(known, size, isAtRest);
   // A zoom changes every picture's size at once, and so does its end. Those that have a raster with pixels enough
-  // take turns, and until then make do with the one that they have shown last. The others cannot wait: a picture
-  // drawn from a smaller raster, such as the same one shown small elsewhere, would look blocky.
-  if (raster == known.end() && effort > kFrameEffort) {
+  // make do with the one that they have shown last while the new one is rasterised, a few at a time, and take it
+  // up when it is sure to be done: when that is depends on the steps alone, so every host shows the same. The
+  // others cannot wait: a picture drawn from a smaller raster, such as the same one shown small elsewhere, would
+  // look blocky.
+  if (raster == known.end() || raster->dueAt > Time::Step()) {
+    auto stopgap = known.end();
     for (auto candidate = known.begin(); candidate != known.end(); ++candidate) {
       const bool isRecent = !isAtRest || candidate->usedAt >= Time::Step() - kRecentSteps;
-      if (isRecent && HasPixelsFor(candidate->size, shown) &&
-          (raster == known.end() || candidate->usedAt > raster->usedAt)) {
-        raster = candidate;
+      if (isRecent && !candidate->isAhead && HasPixelsFor(candidate->size, shown) &&
+          (stopgap == known.end() || candidate->usedAt > stopgap->usedAt)) {
+        stopgap = candidate;
       }
+    }
+    if (stopgap != known.end()) {
+      if (raster == known.end() && effortAhead <= kFrameEffort) {
+        Begin(picture, isAtRest ? shown : RungAbove(shown), true).dueAt = Time::Step() + kLeadSteps;
+      }
+      raster = stopgap;
     }
   }
   if (raster == known.end()) {
-    // Rasters that a moving picture has outgrown would only crowd out the ones that it needs now.
-    if (!isAtRest) {
-      known.remove_if([&](const Raster& old) {
-        const bool isOutgrown = old.usedAt < Time::Step() && !HasPixelsFor(old.size, shown);
-        if (isOutgrown) bytes -= BytesOf(old.size);
-        return isOutgrown;
-      });
-    }
-    raster = known.insert(known.end(), Begin(picture, wanted));
+    Begin(picture, isAtRest ? shown : RungAbove(shown), false);
+    raster = std::prev(known.end());
   }
+  // Rasters that a moving picture has outgrown would only crowd out the ones that it needs now.
+  if (!isAtRest) {
+    Drop(known, [&](const Raster& old) {
+      return &old != &*raster && !old.isAhead && old.usedAt < Time::Step() && !HasPixelsFor(old.size, shown);
+    });
+  }
+  if (raster->isAhead && raster->unwritten > 0) {
+    workers.Hurry(&*raster);
+    std::erase_if(ahead, [&](Job& job) {
+      const bool isNeeded = job.raster == &*raster;
+      if (isNeeded) jobs.push_back(std::move(job));
+      return isNeeded;
+    });
+  }
+  raster->isAhead = false;
   raster->usedAt = Time::Step();
   return *raster;
 }
 
-void PictureCache::Finish() {
-  for (Job& job : std::exchange(jobs, {})) {
-    job.texture->Write({0, job.top}, OrBlank(job.band.get(), *job.picture, job.size));
+void PictureCache::Prepare(const Picture& picture, Pixels size, bool isAtRest) {
+  std::list<Raster>& known = rasters[&picture];
+  if (const auto raster = Find(known, size, isAtRest); raster != known.end()) {
+    raster->usedAt = std::max(raster->usedAt, Time::Step());
+    return;
   }
+  if (effortAhead > kFrameEffort) return;
+  const Pixels shown = FitForTexture(size);
+  Begin(picture, isAtRest ? shown : RungAbove(shown), true);
+}
+
+void PictureCache::Finish() {
+  for (Job& job : std::exchange(jobs, {})) Write(job);
+  std::erase_if(ahead, [&](Job& job) {
+    const bool isDone = job.band.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (isDone) Write(job);
+    return isDone;
+  });
+}
+
+void PictureCache::Write(Job& job) {
+  job.raster->texture->Write({0, job.top}, OrBlank(job.band.get(), *job.picture, job.size));
+  --job.raster->unwritten;
 }
 
 float PictureCache::AlphaAt(const Picture& picture, Vec2 point) {
@@ -110,29 +153,44 @@ float PictureCache::AlphaAt(const Picture& picture, Vec2 point) {
   return static_cast<float>(map.At(at.x, at.y).a) / 255;
 }
 
-PictureCache::Raster PictureCache::Begin(const Picture& picture, Pixels size) {
+PictureCache::Raster& PictureCache::Begin(const Picture& picture, Pixels size, bool isAhead) {
   for (int age = kKeepSteps / 2; bytes + BytesOf(size) > budget && age > kRecentSteps; age /= 2) {
     DropUnusedSince(Time::Step() - age);
   }
-  Raster raster{size, graphics.NewTexture(size)};
+  std::list<Raster>& known = rasters[&picture];
+  Raster& raster = known.emplace_back(
+      Raster{.size = size, .texture = graphics.NewTexture(size), .usedAt = Time::Step(), .isAhead = isAhead});
   const auto drawing = std::make_shared<const Drawing>(picture);
   for (const Band band : BandsOf(*drawing, size)) {
-    auto result = workers.Start([this, drawing, size, band] { return RasterizeBand(graphics, *drawing, size, band); });
-    jobs.push_back({&picture, raster.texture.get(), band.top, {size.x, band.height}, std::move(result)});
+    const auto work = [this, drawing, size, band] { return RasterizeBand(graphics, *drawing, size, band); };
+    Job job{&picture,
+            &raster,
+            band.top,
+            {size.x, band.height},
+            isAhead ? workers.Later(&raster, work) : workers.Start(work)};
+    (isAhead ? ahead : jobs).push_back(std::move(job));
+    ++raster.unwritten;
   }
   bytes += BytesOf(size);
-  effort += EffortOf(*drawing, size);
+  if (isAhead) effortAhead += EffortOf(*drawing, size);
   return raster;
 }
 
+template <class IsDone>
+void PictureCache::Drop(std::list<Raster>& known, IsDone isDone) {
+  known.remove_if([&](Raster& raster) {
+    if (!isDone(raster)) return false;
+    bytes -= BytesOf(raster.size);
+    if (raster.unwritten > 0) {
+      workers.Drop(&raster);
+      std::erase_if(ahead, [&](const Job& job) { return job.raster == &raster; });
+    }
+    return true;
+  });
+}
+
 void PictureCache::DropUnusedSince(int64_t step) {
-  for (auto& [picture, known] : rasters) {
-    known.remove_if([&](const Raster& raster) {
-      const bool isStale = raster.usedAt < step;
-      if (isStale) bytes -= BytesOf(raster.size);
-      return isStale;
-    });
-  }
+  for (auto& [picture, known] : rasters) Drop(known, [&](const Raster& raster) { return raster.usedAt < step; });
 }
 
 }  // namespace oona

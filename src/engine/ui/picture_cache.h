@@ -16,6 +16,12 @@ class PictureCache {
     Pixels size;
     std::unique_ptr<Texture> texture;
     int64_t usedAt = 0;
+    /// Begun before it was needed, and not drawn yet.
+    bool isAhead = false;
+    /// Bands that are still being rasterised for a raster begun ahead.
+    int unwritten = 0;
+    /// Not drawn before this step while another one will do.
+    int64_t dueAt = 0;
   };
 
   explicit PictureCache(Graphics& graphics) : graphics(graphics) {}
@@ -26,7 +32,11 @@ class PictureCache {
   /// never one that is stretched by more than a little.
   /// A new one is rasterised on other threads, and its texture must not be drawn before `Finish`.
   const Raster& Get(const Picture& picture, Pixels size, bool isAtRest);
-  /// Once a frame: waits for the new rasters and fills their textures.
+  /// The picture is likely to be asked for at that size before long: it is rasterised meanwhile, a little each
+  /// frame, by threads that would otherwise wait.
+  void Prepare(const Picture& picture, Pixels size, bool isAtRest);
+  /// Once a frame: waits for the rasters that it draws and fills their textures, and those of the rasters
+  /// prepared that are done.
   void Finish();
   /// From 0 to 1, at a point from (0, 0) at the picture's bottom left to (1, 1).
   float AlphaAt(const Picture& picture, Vec2 point);
@@ -37,13 +47,18 @@ class PictureCache {
   /// A band of a texture that is being rasterised.
   struct Job {
     const Picture* picture;
-    Texture* texture;
+    Raster* raster;
     int top;
     Pixels size;
     std::future<Bitmap> band;
   };
 
-  Raster Begin(const Picture& picture, Pixels size);
+  std::list<Raster>::iterator Find(std::list<Raster>& known, Pixels size, bool isAtRest);
+  Raster& Begin(const Picture& picture, Pixels size, bool isAhead);
+  void Write(Job& job);
+  /// Forgets the rasters of a picture that `isDone` tells, and the work left on them.
+  template <class IsDone>
+  void Drop(std::list<Raster>& known, IsDone isDone);
   void DropUnusedSince(int64_t step);
 
   Graphics& graphics;
@@ -51,9 +66,12 @@ class PictureCache {
   std::unordered_map<const Picture*, Bitmap> hitMaps;
   size_t bytes = 0;
   size_t budget = 0;
-  /// What this frame has begun.
+  /// What this frame draws.
   std::vector<Job> jobs;
-  size_t effort = 0;
+  /// What has been prepared and is not written yet.
+  std::vector<Job> ahead;
+  /// What this frame has begun in the background.
+  size_t effortAhead = 0;
   Workers workers;
 };
 

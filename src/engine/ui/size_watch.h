@@ -14,11 +14,16 @@ class SizeWatch {
   /// Call it on every drawing. What has just come into view counts as at rest.
   bool IsAtRest(Vec2 pixels) {
     const int64_t now = Time::Step();
-    if (now - seenAt <= kSettleSteps && glm::distance(pixels, size) > 0.001F) changedAt = now;
+    const bool isSeen = now - seenAt <= kSettleSteps;
+    if (isSeen && glm::distance(pixels, size) > 0.001F) changedAt = now;
+    growth = isSeen && glm::all(glm::greaterThan(size, Vec2(0))) ? pixels / size : Vec2(1);
     size = pixels;
     seenAt = now;
     return now - changedAt > kSettleSteps;
   }
+
+  /// How the size has changed since it was last drawn, as a factor.
+  Vec2 Growth() const { return growth; }
 
   /// The next rung of a ladder of sizes, close enough for a raster to shrink to `pixels` smoothly.
   static float RungAbove(float pixels) { return std::exp2(std::ceil(std::log2(std::max(pixels, 8.0F)) * 2) / 2); }
@@ -27,6 +32,7 @@ class SizeWatch {
   static constexpr int kSettleSteps = 8;
 
   Vec2 size{0, 0};
+  Vec2 growth{1, 1};
   int64_t seenAt = -kSettleSteps - 1;
   int64_t changedAt = seenAt;
 };

@@ -23,10 +23,16 @@ class MeasuringGraphics final : public Graphics {
   float Advance(char32_t /*character*/, bool /*isBold*/) override { return 0.5F; }
   Pixels BeginFrame() override {
     stretch = 0;
+    made.clear();
     return {360, 640};
   }
-  std::unique_ptr<Texture> NewTexture(Pixels /*size*/) override { return std::make_unique<Blank>(); }
+  std::unique_ptr<Texture> NewTexture(Pixels /*size*/) override {
+    auto texture = std::make_unique<Blank>();
+    made.insert(texture.get());
+    return texture;
+  }
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) override {
+    if (made.contains(texture)) ++drawnAsMade;
     for (size_t i = 0; texture && i + 2 < vertices.size(); i += 3) {
       const auto edges = [&](Vec2 Vertex::*field) {
         return glm::mat2(vertices[i + 1].*field - vertices[i].*field, vertices[i + 2].*field - vertices[i].*field);
@@ -39,11 +45,15 @@ class MeasuringGraphics final : public Graphics {
   }
 
   float stretch = 0;
+  /// Textures drawn in the frame that made them, which had to wait for their pictures.
+  int drawnAsMade = 0;
 
  private:
   struct Blank final : Texture {
     void Write(Pixels /*at*/, const Bitmap& /*part*/) override {}
   };
+
+  std::set<const Texture*> made;
 };
 
 /// Four units to a pixel, on a white screen.
@@ -139,7 +149,8 @@ TEST_F(PainterTest, AGrowingPictureReusesRastersDropsWhatItOutgrowsAndIsEvicted)
     play(1);
     totals.insert(TextureBytes());
   }
-  EXPECT_LE(totals.size(), 4);
+  // Three rungs, each for a while alone and for a while with the next one rasterised beside it.
+  EXPECT_LE(totals.size(), 6);
   // What it has outgrown is gone.
   EXPECT_EQ(TextureBytes(), 128 * 64 * sizeof(Rgba));
 
@@ -190,6 +201,41 @@ TEST_F(PainterTest, AGrowingPictureIsNeverDrawnFromTooFewPixels) {
       EXPECT_LE(device.stretch, 1.05F) << test.name << " at a scale of " << scale;
     }
     scene.Destroy();
+  }
+}
+
+TEST_F(PainterTest, APictureThatIsComingIntoViewOrGrowingSteadilyIsRasterisedBeforeItIsNeeded) {
+  struct Case {
+    const char* name;
+    Vec2 from;
+    Vec2 to;
+    float fromScale;
+    float toScale;
+  };
+  // A pixel is four units, and the screen's bottom edge lies 1280 below its middle.
+  const std::vector<Case> cases{
+      {"scrolled up from below the screen", {0, -1700}, {0, -1000}, 1, 1},
+      {"scrolled in from the left", {-1100, 0}, {-600, 0}, 1, 1},
+      {"zoomed in", {0, 0}, {0, 0}, 1, 3},
+      {"zoomed out", {0, 0}, {0, 0}, 3, 0.5F},
+  };
+  for (const Case& test : cases) {
+    MeasuringGraphics device;
+    Painter painter(device);
+    SceneObject& object = Spawn("{size: [200, 100], Image: {sprite: Halves}}");
+    const Vec2 middle = object.Position();
+    const auto frame = [&](float along) {
+      object.SetPosition(middle + Lerp(test.from, test.to, along));
+      object.SetScale(Vec2(test.fromScale + (test.toScale - test.fromScale) * along));
+      Step();
+      painter.PaintFrame(Engine::Get().GetWorld().Top());
+    };
+    frame(0);
+    device.drawnAsMade = 0;
+    for (int i = 1; i <= 60; ++i) frame(static_cast<float>(i) / 60);
+    EXPECT_EQ(device.drawnAsMade, 0) << test.name;
+    EXPECT_GT(painter.Pictures().Bytes(), 0) << test.name;
+    object.Destroy();
   }
 }
 

@@ -27,9 +27,11 @@ MIDDLE = 200
 
 
 def document(width, height, *parts):
+    # Whole sizes go without a point, as the game writes them: it cuts a large picture into bands, for its
+    # threads to share, only where it finds the picture's own view box.
     return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="0 0 {width} {height}">{"".join(parts)}</svg>\n'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width:g}" height="{height:g}" '
+        f'viewBox="0 0 {width:g} {height:g}">{"".join(parts)}</svg>\n'
     )
 
 
