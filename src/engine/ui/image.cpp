@@ -163,23 +163,26 @@ bool Image::IsHitAt(Vec2 point) const {
 void Image::Paint(Painter& painter) {
   const Rect frame = Object().LocalRect();
   if (fillAmount <= 0 || frame.Size().x <= 0 || frame.Size().y <= 0) return;
+  const bool isVisible = painter.IsVisible(frame);
+  // What is near may come into view at any moment, and is rasterised meanwhile.
+  if (!isVisible && !(sprite && painter.IsNear(frame))) return;
   const Rect rect = PictureRect(*this);
-  if (!painter.IsVisible(frame)) {
-    // It may come into view at any moment. Until it has been seen it counts as at rest.
-    if (sprite && painter.IsNear(frame)) {
-      painter.Pictures().Prepare(*sprite.Get(), RasterPixels(*this, rect, painter.PixelsPerUnit()), true);
-    }
-    return;
-  }
   const bool isAtRest = sizeWatch.IsAtRest(rect.Size() * painter.PixelsPerUnit());
-  if (sprite && !isAtRest) {
-    // Where a zoom is taking it: the raster that it will need then is rasterised meanwhile.
+  if (sprite) {
+    PictureCache& pictures = painter.Pictures();
+    if (!isVisible) pictures.Prepare(*sprite.Get(), RasterPixels(*this, rect, painter.PixelsPerUnit()), isAtRest);
+    // Where a zoom is taking it, frame by frame: the rasters that it will need on the way are rasterised meanwhile.
     constexpr int kLeadFrames = 6;
-    const Vec2 growth = glm::pow(glm::clamp(sizeWatch.Growth(), 0.9F, 1.1F), Vec2(kLeadFrames));
-    if (glm::any(glm::greaterThan(glm::abs(growth - 1.0F), Vec2(0.01F)))) {
-      painter.Pictures().Prepare(*sprite.Get(), RasterPixels(*this, rect, painter.PixelsPerUnit() * growth), false);
+    const Vec2 growth = glm::clamp(sizeWatch.Growth(), 0.8F, 1.25F);
+    if (!isAtRest && glm::any(glm::greaterThan(glm::abs(growth - 1.0F), Vec2(0.001F)))) {
+      Vec2 ahead = painter.PixelsPerUnit();
+      for (int frame = 0; frame < kLeadFrames; ++frame) {
+        ahead *= growth;
+        pictures.Prepare(*sprite.Get(), RasterPixels(*this, rect, ahead), false);
+      }
     }
   }
+  if (!isVisible) return;
 
   std::vector<Quad> quads;
   if (sprite) {

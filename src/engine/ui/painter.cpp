@@ -12,7 +12,8 @@ namespace oona {
 namespace {
 
 constexpr float kInvisible = 0.5F / 255;
-/// How much of the frame, on each side, is near enough to be rasterised before it comes into view.
+/// How much of the frame, on each side, is near enough to be rasterised before it comes into view. Scenes that
+/// switch off what is out of view keep it on that far beyond the screen.
 constexpr float kNearShare = 0.25F;
 
 /// Counter-clockwise from `min`.

@@ -14,8 +14,8 @@ namespace {
 
 /// The rasters that are kept would cover the frame this many times.
 constexpr size_t kBudgetFrames = 4;
-/// The work that a frame begins in the background; see `EffortOf`.
-constexpr size_t kFrameEffort = 150'000;
+/// The work that a frame begins in the background, as a share of its own pixels; see `EffortOf`.
+constexpr float kAheadShare = 1;
 constexpr int kKeepSteps = 5 * Time::kStepsPerSecond;
 /// No host shows fewer frames than one in this many steps.
 constexpr int kRecentSteps = 6;
@@ -57,6 +57,7 @@ Bitmap OrBlank(Bitmap bitmap, const Picture& picture, Pixels size) {
 void PictureCache::BeginFrame(Pixels frame) {
   budget = kBudgetFrames * BytesOf(frame);
   effortAhead = 0;
+  aheadLimit = static_cast<size_t>(kAheadShare * static_cast<float>(frame.x * frame.y));
   DropUnusedSince(Time::Step() - kKeepSteps);
   std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
 }
@@ -88,7 +89,7 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
       }
     }
     if (stopgap != known.end()) {
-      if (raster == known.end() && effortAhead <= kFrameEffort) {
+      if (raster == known.end() && effortAhead <= aheadLimit) {
         Begin(picture, isAtRest ? shown : RungAbove(shown), true).dueAt = Time::Step() + kLeadSteps;
       }
       raster = stopgap;
@@ -123,7 +124,7 @@ void PictureCache::Prepare(const Picture& picture, Pixels size, bool isAtRest) {
     raster->usedAt = std::max(raster->usedAt, Time::Step());
     return;
   }
-  if (effortAhead > kFrameEffort) return;
+  if (effortAhead > aheadLimit) return;
   const Pixels shown = FitForTexture(size);
   Begin(picture, isAtRest ? shown : RungAbove(shown), true);
 }

@@ -72,6 +72,7 @@ class PictureCache {
   std::vector<Job> ahead;
   /// What this frame has begun in the background.
   size_t effortAhead = 0;
+  size_t aheadLimit = 0;
   Workers workers;
 };
 
