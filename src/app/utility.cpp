@@ -46,6 +46,7 @@ SceneObject* GetPrefabs_HomePopup(std::string_view name) { return Load("Home/Pop
 SceneObject* GetPrefabs_TitlePopup(std::string_view name) { return Load("Title/Popup/", name); }
 SceneObject* GetPrefabs_GamePopup(std::string_view name) { return Load("Game/Popup/", name); }
 SceneObject* GetPrefabs_Game(int game_id) { return Load("Game/Game", game_id); }
+void ForgetPrefabs_Game(int game_id) { Resources::Get().ForgetTemplate(fmt::format("Prefabs/Game/Game{}", game_id)); }
 SceneObject* GetPrefabs_Game(std::string_view name) { return Load("Game/", name); }
 
 SceneObject* FindSceneObject(const SceneObject& object, std::string_view name) { return object.FindDescendant(name); }

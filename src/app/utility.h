@@ -27,6 +27,8 @@ SceneObject* GetPrefabs_HomePopup(std::string_view name);
 SceneObject* GetPrefabs_TitlePopup(std::string_view name);
 SceneObject* GetPrefabs_GamePopup(std::string_view name);
 SceneObject* GetPrefabs_Game(int game_id);
+/// A stage's content is the largest of templates, and is built again when it is next wanted.
+void ForgetPrefabs_Game(int game_id);
 SceneObject* GetPrefabs_Game(std::string_view name);
 
 // ---- Objects

@@ -85,6 +85,12 @@ void GameSceneManager::OnEnable() {
   if (isInit && !isDecided) StartClocks();
 }
 
+void GameSceneManager::OnDestroy() {
+  // The player moves on from a stage, mostly to another: after all 79 the kept contents would fill
+  // megabytes. A retry comes straight back, and finds it built.
+  if (isInit && !Global::isRetry) Utility::ForgetPrefabs_Game(gameID);
+}
+
 void GameSceneManager::InitComplete() {
   gameID = Global::currentGameID;
   const bool isRetry = std::exchange(Global::isRetry, false);

@@ -145,6 +145,7 @@ class GameSceneManager final : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnDestroy() override;
   void OnStart() override { Global::scene = Scene::Game; }
 
   void InitComplete();

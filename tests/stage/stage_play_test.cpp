@@ -77,6 +77,17 @@ TEST_F(StagePlay, AGameWithoutRowOrSoundTemplateIsToldAndLeftForTheMap) {
   }
 }
 
+TEST_F(StagePlay, ARetryFindsTheStageAsItWasBuiltButAVisitFromTheMapBuildsItAgain) {
+  Enter(56, "{name: First}");
+  WriteContent("Prefabs/Game/Game56.yaml", "{use: Prefabs/Game/Kit/Stage, children: [{name: Second}]}");
+  Press("BtnRestart");
+  EXPECT_EQ(CountOf("First"), 1);
+  EnterScene(Scene::Main);
+  EnterAgain();
+  EXPECT_EQ(CountOf("First"), 0);
+  EXPECT_EQ(CountOf("Second"), 1);
+}
+
 TEST_F(StagePlay, TheLastOfTheLimitedTouchesCanStillClear) {
   Enter(12, R"({name: ScreenCat, at: [-300, 0], size: 200, Image: {}, ActionObj: {isFixedObj: true}},
                {name: Other, at: [300, 0], size: 200, Image: {}, ActionObj: {isFixedObj: true}})",

@@ -116,6 +116,10 @@ SceneObject* Resources::LoadTemplate(std::string_view path) {
   }
 }
 
+void Resources::ForgetTemplate(std::string_view path) {
+  if (const auto known = templates.find(path); known != templates.end()) templates.erase(known);
+}
+
 void Resources::ReportDamage(std::string_view what) {
   Log::Write(Log::Level::Error, what);
   isDamaged = true;

@@ -32,6 +32,9 @@ class Resources {
   SceneObject* LoadTemplate(std::string_view path);
   /// For one content file that names another: every failure throws a `ContentError`.
   SceneObject& RequireTemplate(std::string_view path, const Node& namedAt);
+  /// Drops a template that will not be wanted again for a while: the next load builds it anew. Nothing
+  /// may hold on to it, but its copies are their own.
+  void ForgetTemplate(std::string_view path);
   const Node& RequireDocument(std::string_view path, const Node& namedAt);
 
   /// None when the picture is missing or damaged.
