@@ -124,9 +124,11 @@ void PictureCache::Prepare(const Picture& picture, Pixels size, bool isAtRest) {
     raster->usedAt = std::max(raster->usedAt, Time::Step());
     return;
   }
-  if (effortAhead > aheadLimit) return;
   const Pixels shown = FitForTexture(size);
-  Begin(picture, isAtRest ? shown : RungAbove(shown), true);
+  const Pixels wanted = isAtRest ? shown : RungAbove(shown);
+  // What may never be shown waits for room.
+  if (effortAhead > aheadLimit || !MakeRoomFor(wanted)) return;
+  Begin(picture, wanted, true);
 }
 
 void PictureCache::Finish() {
@@ -154,10 +156,15 @@ float PictureCache::AlphaAt(const Picture& picture, Vec2 point) {
   return static_cast<float>(map.At(at.x, at.y).a) / 255;
 }
 
-PictureCache::Raster& PictureCache::Begin(const Picture& picture, Pixels size, bool isAhead) {
+bool PictureCache::MakeRoomFor(Pixels size) {
   for (int age = kKeepSteps / 2; bytes + BytesOf(size) > budget && age > kRecentSteps; age /= 2) {
     DropUnusedSince(Time::Step() - age);
   }
+  return bytes + BytesOf(size) <= budget;
+}
+
+PictureCache::Raster& PictureCache::Begin(const Picture& picture, Pixels size, bool isAhead) {
+  MakeRoomFor(size);
   std::list<Raster>& known = rasters[&picture];
   Raster& raster = known.emplace_back(
       Raster{.size = size, .texture = graphics.NewTexture(size), .usedAt = Time::Step(), .isAhead = isAhead});

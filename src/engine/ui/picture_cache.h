@@ -54,6 +54,9 @@ class PictureCache {
   };
 
   std::list<Raster>::iterator Find(std::list<Raster>& known, Pixels size, bool isAtRest);
+  /// Drops what has not been shown for a while until the budget has room for a raster of that size, or
+  /// nothing is left to drop. Tells whether there is room now.
+  bool MakeRoomFor(Pixels size);
   Raster& Begin(const Picture& picture, Pixels size, bool isAhead);
   void Write(Job& job);
   /// Forgets the rasters of a picture that `isDone` tells, and the work left on them.
