@@ -14,7 +14,9 @@ namespace {
 
 /// The rasters that are kept would cover the frame this many times.
 constexpr size_t kBudgetFrames = 4;
-/// The work that a frame begins in the background, as a share of its own pixels; see `EffortOf`.
+/// The work that a frame takes on when it has the choice; see `EffortOf`.
+constexpr size_t kFrameEffort = 150'000;
+/// The work that a frame begins in the background, as a share of its own pixels.
 constexpr float kAheadShare = 1;
 constexpr int kKeepSteps = 5 * Time::kStepsPerSecond;
 /// No host shows fewer frames than one in this many steps.
@@ -56,6 +58,7 @@ Bitmap OrBlank(Bitmap bitmap, const Picture& picture, Pixels size) {
 
 void PictureCache::BeginFrame(Pixels frame) {
   budget = kBudgetFrames * BytesOf(frame);
+  effort = 0;
   effortAhead = 0;
   aheadLimit = static_cast<size_t>(kAheadShare * static_cast<float>(frame.x * frame.y));
   DropUnusedSince(Time::Step() - kKeepSteps);
@@ -75,10 +78,10 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
   std::list<Raster>& known = rasters[&picture];
   auto raster = Find(known, size, isAtRest);
   // A zoom changes every picture's size at once, and so does its end. Those that have a raster with pixels enough
-  // make do with the one that they have shown last while the new one is rasterised, a few at a time, and take it
-  // up when it is sure to be done: when that is depends on the steps alone, so every host shows the same. The
-  // others cannot wait: a picture drawn from a smaller raster, such as the same one shown small elsewhere, would
-  // look blocky.
+  // make do with the one that they have shown last meanwhile. At rest the new one is rasterised in the background,
+  // a few at a time, and taken up when it is sure to be done: when that is depends on the steps alone, so every
+  // host shows the same. While moving they take turns, past what a frame can do. The others cannot wait: a
+  // picture drawn from a smaller raster, such as the same one shown small elsewhere, would look blocky.
   if (raster == known.end() || raster->dueAt > Time::Step()) {
     auto stopgap = known.end();
     for (auto candidate = known.begin(); candidate != known.end(); ++candidate) {
@@ -88,10 +91,12 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
         stopgap = candidate;
       }
     }
-    if (stopgap != known.end()) {
+    if (stopgap != known.end() && isAtRest) {
       if (raster == known.end() && effortAhead <= aheadLimit) {
-        Begin(picture, isAtRest ? shown : RungAbove(shown), true).dueAt = Time::Step() + kLeadSteps;
+        Begin(picture, shown, true).dueAt = Time::Step() + kLeadSteps;
       }
+      raster = stopgap;
+    } else if (stopgap != known.end() && raster == known.end() && effort > kFrameEffort) {
       raster = stopgap;
     }
   }
@@ -180,7 +185,7 @@ PictureCache::Raster& PictureCache::Begin(const Picture& picture, Pixels size, b
     ++raster.unwritten;
   }
   bytes += BytesOf(size);
-  if (isAhead) effortAhead += EffortOf(*drawing, size);
+  (isAhead ? effortAhead : effort) += EffortOf(*drawing, size);
   return raster;
 }
 

@@ -73,7 +73,8 @@ class PictureCache {
   std::vector<Job> jobs;
   /// What has been prepared and is not written yet.
   std::vector<Job> ahead;
-  /// What this frame has begun in the background.
+  /// What this frame has begun, and what of it in the background.
+  size_t effort = 0;
   size_t effortAhead = 0;
   size_t aheadLimit = 0;
   Workers workers;
