@@ -5,9 +5,10 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
-#include <functional>
 #include <glm/common.hpp>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -17,23 +18,37 @@
 #include "host/common/sdl_surface.h"
 
 namespace oona {
-namespace {
 
-constexpr SDL_Color kBars{0x2B, 0x1F, 0x26, 255};
-
-class SdlTexture final : public Texture {
+/// Made at once where there is a renderer. Otherwise it is made when it is first drawn, and keeps what it is
+/// given until then.
+class SdlTexture {
  public:
-  SdlTexture(SDL_Renderer* renderer, Pixels size, SDL_ScaleMode filter)
-      : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-               SDL_DestroyTexture),
-        size(size) {
+  explicit SdlTexture(Pixels size) : size(size) {}
+
+  bool IsMade() const { return handle != nullptr; }
+
+  /// With room for `margin` more texels each way than its bitmap.
+  void Make(SDL_Renderer* renderer, int margin, SDL_ScaleMode filter) {
+    handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x + margin,
+                                   size.y + margin));
     if (!handle) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), filter);
+    textureSize = size + margin;
+    for (const auto& [at, part] : std::exchange(waiting, {})) Upload(at, part);
   }
 
+  void Write(Pixels at, const Bitmap& part) {
+    if (IsMade()) return Upload(at, part);
+    waiting.emplace_back(at, part);
+  }
+
+  SDL_Texture* Handle() const { return handle.get(); }
+  Vec2 TextureSize() const { return textureSize; }
+
+ private:
   /// In bands, which spares a second copy of a backdrop. ARGB is what every renderer takes as it is.
-  void Write(Pixels at, const Bitmap& part) override {
+  void Upload(Pixels at, const Bitmap& part) {
     constexpr int kBandHeight = 128;
     const int pitch = part.size.x * static_cast<int>(sizeof(Rgba));
     std::vector<uint32_t> band(static_cast<size_t>(part.size.x) * std::min(kBandHeight, part.size.y));
@@ -45,9 +60,25 @@ class SdlTexture final : public Texture {
     }
   }
 
-  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle;
-  Vec2 size;
+  Pixels size;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
+  Vec2 textureSize{0, 0};
+  std::vector<std::pair<Pixels, Bitmap>> waiting;
 };
+
+namespace {
+
+/// What the engine holds. A frame painted ahead of the renderer holds on to the texture as well, until it is drawn.
+class SharedTexture final : public Texture {
+ public:
+  explicit SharedTexture(Pixels size) : texture(std::make_shared<SdlTexture>(size)) {}
+
+  void Write(Pixels at, const Bitmap& part) override { texture->Write(at, part); }
+
+  std::shared_ptr<SdlTexture> texture;
+};
+
+constexpr SDL_Color kBars{0x2B, 0x1F, 0x26, 255};
 
 SDL_RendererInfo InfoOf(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -55,14 +86,18 @@ SDL_RendererInfo InfoOf(SDL_Renderer* renderer) {
   return info;
 }
 
-/// SDL's OpenGL renderer, on a driver without shaders, switches texturing off whenever it makes a texture
-/// and does not notice: every picture drawn after that comes out plain white, up to the next draw without a
-/// texture. So whatever is queued goes first, and such a draw, of nothing, follows at once.
-void MakeTextureWithoutLosingTexturing(SDL_Renderer* renderer, const std::function<void()>& make) {
-  SDL_RenderFlush(renderer);
-  make();
+/// SDL's OpenGL renderer, on its path without shaders, switches texturing off whenever it makes a texture and
+/// does not notice: every picture drawn after that comes out plain white, up to the next draw without a texture.
+/// Such a draw, of nothing, puts it right.
+void MendTexturing(SDL_Renderer* renderer) {
   const std::array<SDL_Vertex, 3> nothing{};
   SDL_RenderGeometry(renderer, nullptr, nothing.data(), nothing.size(), nullptr, 0);
+}
+
+/// SDL lists the planar formats only where it draws with shaders.
+bool HasShaders(const SDL_RendererInfo& info) {
+  const std::span formats(info.texture_formats, info.num_texture_formats);
+  return std::ranges::find(formats, SDL_PIXELFORMAT_YV12) != formats.end();
 }
 
 }  // namespace
@@ -168,9 +203,16 @@ GlyphBitmap SdlGraphics::RasterizeGlyph(char32_t character, bool isBold, float p
 float SdlGraphics::Advance(char32_t character, bool isBold) { return FontFor(isBold).Advance(character); }
 
 Pixels SdlGraphics::BeginFrame() {
+  paintedAhead.clear();
+  if (!renderer) {
+    const Rect viewport = Viewport(expectedOutput / samplesPerPixel);
+    frameCorner = {viewport.min.x, static_cast<float>(expectedOutput.y / samplesPerPixel) - viewport.min.y};
+    return viewport.Size();
+  }
   const SDL_RendererInfo info = InfoOf(renderer);
   isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   isOpenGl = std::string_view(info.name) == "opengl";
+  hasShaders = HasShaders(info);
   Pixels output(0);
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
     SDL_QueryTexture(target, nullptr, nullptr, &output.x, &output.y);
@@ -187,22 +229,44 @@ Pixels SdlGraphics::BeginFrame() {
 }
 
 std::unique_ptr<Texture> SdlGraphics::NewTexture(Pixels size) {
-  if (isSoftware) return std::make_unique<SdlTexture>(renderer, size + kSoftwareMargin, SDL_ScaleModeNearest);
-  std::unique_ptr<Texture> texture;
-  const auto make = [&] { texture = std::make_unique<SdlTexture>(renderer, size, SDL_ScaleModeLinear); };
-  isOpenGl ? MakeTextureWithoutLosingTexturing(renderer, make) : make();
+  auto texture = std::make_unique<SharedTexture>(size);
+  if (renderer) Make(*texture->texture);
   return texture;
 }
 
 void SdlGraphics::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
-  const auto* own = static_cast<const SdlTexture*>(texture);
+  const std::shared_ptr<SdlTexture> own = texture ? static_cast<const SharedTexture*>(texture)->texture : nullptr;
+  if (!renderer) {
+    paintedAhead.push_back({own, {vertices.begin(), vertices.end()}});
+    return;
+  }
+  Draw(own.get(), vertices);
+}
+
+void SdlGraphics::DrawPaintedAhead() {
+  const std::vector<Triangles> painted = std::exchange(paintedAhead, {});
+  BeginFrame();
+  for (const auto& [texture, vertices] : painted) Draw(texture.get(), vertices);
+}
+
+void SdlGraphics::Draw(SdlTexture* texture, std::span<const Vertex> vertices) {
+  if (texture && !texture->IsMade()) Make(*texture);
   std::vector<Vertex> placed(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) {
     vertex.position = (frameCorner + vertex.position * Vec2(1, -1)) * static_cast<float>(samplesPerPixel);
   }
-  const SdlBrush brush{renderer, own ? own->handle.get() : nullptr, own ? own->size : Vec2(1)};
-  if (isSoftware && own) return brush.DrawInSoftware(placed);
+  const SdlBrush brush{renderer, texture ? texture->Handle() : nullptr, texture ? texture->TextureSize() : Vec2(1)};
+  if (isSoftware && texture) return brush.DrawInSoftware(placed);
   brush.Draw(placed);
+}
+
+void SdlGraphics::Make(SdlTexture& texture) const {
+  if (isSoftware) return texture.Make(renderer, kSoftwareMargin, SDL_ScaleModeNearest);
+  // What is queued goes first. On SDL's OpenGL renderer a frame that makes many textures takes megabytes more
+  // otherwise, and without shaders the draw that mends texturing must follow the texture at once.
+  if (isOpenGl) SDL_RenderFlush(renderer);
+  texture.Make(renderer, 0, SDL_ScaleModeLinear);
+  if (isOpenGl && !hasShaders) MendTexturing(renderer);
 }
 
 SdlGraphics::Font& SdlGraphics::FontFor(bool isBold) {

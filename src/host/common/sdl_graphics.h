@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/device/graphics.h"
 
 struct SDL_Renderer;
 
 namespace oona {
+
+class SdlTexture;
 
 /// Draws with an SDL renderer, in the middle of its output, between bars where the shapes differ.
 /// The host calls `Engine::Draw` and then presents.
@@ -18,6 +21,12 @@ class SdlGraphics final : public Graphics {
 
   /// Supplies the renderer before the first frame. It has `samples` pixels each way for one of the frame's.
   void SetRenderer(SDL_Renderer* newRenderer, int samples = 1);
+  /// Until there is a renderer, a frame of that many pixels can be painted all the same, to be drawn once
+  /// the renderer comes.
+  void ExpectRenderer(Pixels output) { expectedOutput = output; }
+  /// Draws the frame that was painted last while there was no renderer, as `BeginFrame` and the calls that
+  /// followed it would have.
+  void DrawPaintedAhead();
 
   /// The part of a window of that size that shows the logical screen, in whole pixels.
   static Rect Viewport(Vec2 window);
@@ -33,14 +42,24 @@ class SdlGraphics final : public Graphics {
  private:
   class Font;
 
+  struct Triangles {
+    std::shared_ptr<SdlTexture> texture;
+    std::vector<Vertex> vertices;
+  };
+
   Font& FontFor(bool isBold);
+  void Draw(SdlTexture* texture, std::span<const Vertex> vertices);
+  void Make(SdlTexture& texture) const;
 
   SDL_Renderer* renderer;
   int samplesPerPixel = 1;
+  Pixels expectedOutput{0, 0};
   bool isSoftware = false;
   bool isOpenGl = false;
+  bool hasShaders = false;
   /// The bottom left of the frame, from the top left of the output.
   Vec2 frameCorner{0, 0};
+  std::vector<Triangles> paintedAhead;
   std::unique_ptr<Font> regular;
   std::unique_ptr<Font> bold;
 };

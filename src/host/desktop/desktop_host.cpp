@@ -1,5 +1,8 @@
 #include "host/desktop/desktop_host.h"
 
+#include <SDL_image.h>
+
+#include <future>
 #include <thread>
 
 #include "engine/core/game_time.h"
@@ -21,7 +24,6 @@ DesktopHost::DesktopHost(Window& window, const EngineOptions& options)
               .microphone = microphone,
               .graphics = graphics},
              options) {
-  if (const auto icon = Resources::Get().FindFile(Window::kIconFile)) window.SetIcon(*icon);
   // Without its fonts the game could not even say what is wrong: measuring a letter throws now instead.
   for (const bool isBold : {false, true}) graphics.Advance(U'A', isBold);
 }
@@ -29,6 +31,9 @@ DesktopHost::DesktopHost(Window& window, const EngineOptions& options)
 void DesktopHost::Run() {
   using Clock = std::chrono::steady_clock;
   StepPacer pacer;
+  // The first picture at once, and the game's time from then on, since that picture waits for the driver.
+  Step();
+  Draw();
   Clock::time_point last = Clock::now();
   while (!engine.IsQuitRequested()) {
     HandleEvents();
@@ -75,7 +80,31 @@ void DesktopHost::TellOfUnopenedLinks() {
 }
 
 void DesktopHost::Draw() {
+  if (!window.Renderer()) return OpenRenderer();
   engine.Draw();
+  window.Present();
+}
+
+void DesktopHost::OpenRenderer() {
+  // The driver takes a while to start. Meanwhile another thread paints the first frame, which rasterises its
+  // pictures, and draws the icon.
+  const Vec2 expected = window.PixelSize();
+  graphics.ExpectRenderer(expected);
+  auto ahead = std::async(std::launch::async, [this] {
+    engine.Draw();
+    const auto icon = Resources::Get().FindFile(Window::kIconFile);
+    return icon ? IMG_Load(icon->c_str()) : nullptr;
+  });
+  window.OpenRenderer();
+  window.SetIcon(ahead.get());
+  window.Show();
+  graphics.SetRenderer(window.Renderer());
+  if (window.PixelSize() == expected) {
+    graphics.DrawPaintedAhead();
+  } else {
+    engine.SetWindowSize(window.PixelSize());
+    engine.Draw();
+  }
   window.Present();
 }
 

@@ -27,9 +27,11 @@ class DesktopHost {
   void Run();
   /// What `Run` does sixty times a second.
   void Step();
+  /// The first one also starts the driver and shows the window.
   void Draw();
 
  private:
+  void OpenRenderer();
   void SleepWhileMinimised();
   /// Says so for a few seconds when a link could not be opened.
   void TellOfUnopenedLinks();

@@ -1,7 +1,6 @@
 #include "host/desktop/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -69,14 +68,17 @@ Window::Window(std::optional<Vec2> size) {
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window) Fail("cannot open a window");
   SDL_SetWindowMinimumSize(window.get(), kSmallest.x, kSmallest.y);
-  renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) Fail("cannot draw in the window");
-  // Only now, because choosing a renderer may make the window anew.
-  SDL_ShowWindow(window.get());
 }
 
-void Window::SetIcon(const std::string& svgFile) {
-  SDL_Surface* icon = IMG_Load(svgFile.c_str());
+void Window::OpenRenderer() {
+  renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) Fail("cannot draw in the window");
+}
+
+// After the renderer, since choosing one may make the window anew.
+void Window::Show() { SDL_ShowWindow(window.get()); }
+
+void Window::SetIcon(SDL_Surface* icon) {
   if (icon) SDL_SetWindowIcon(window.get(), icon);
   SDL_FreeSurface(icon);
 }
@@ -89,7 +91,11 @@ Vec2 Window::Size() const {
 
 Vec2 Window::PixelSize() const {
   glm::ivec2 size{0, 0};
-  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  if (renderer) {
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  } else {
+    SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
+  }
   return size;
 }
 

@@ -17,11 +17,18 @@ class Window {
   static constexpr const char* kIconFile = "Sprites/Host/Icon.svg";
 
   /// Without a size, as tall as suits the display. Throws a line for the player when it cannot open.
+  /// It stays hidden up to `Show`.
   explicit Window(std::optional<Vec2> size);
 
-  void SetIcon(const std::string& svgFile);
+  /// Starts the driver, which takes a while. Throws a line for the player when it cannot.
+  void OpenRenderer();
+  void Show();
+  /// None before `OpenRenderer`.
   SDL_Renderer* Renderer() const { return renderer.get(); }
   void Present() { SDL_RenderPresent(renderer.get()); }
+
+  /// Takes ownership of the picture. The window can have it before it is shown.
+  void SetIcon(SDL_Surface* icon);
 
   Vec2 Size() const;
   /// Larger than `Size` on a dense display.
