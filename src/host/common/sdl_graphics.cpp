@@ -20,7 +20,7 @@
 namespace oona {
 
 /// Made at once where there is a renderer. Otherwise it is made when it is first drawn, and keeps what it is
-/// given until then.
+/// given until then, ready to be handed over.
 class SdlTexture {
  public:
   explicit SdlTexture(Pixels size) : size(size) {}
@@ -35,35 +35,47 @@ class SdlTexture {
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), filter);
     textureSize = size + margin;
-    for (const auto& [at, part] : std::exchange(waiting, {})) Upload(at, part);
+    for (const Part& part : std::exchange(waiting, {})) Upload(part);
   }
 
-  void Write(Pixels at, const Bitmap& part) {
-    if (IsMade()) return Upload(at, part);
-    waiting.emplace_back(at, part);
+  /// In bands, which spares a second copy of a backdrop.
+  void Write(Pixels at, const Bitmap& bitmap) {
+    constexpr int kBandHeight = 128;
+    for (int y = 0; y < bitmap.size.y; y += kBandHeight) {
+      Part part{{at.x, at.y + y, bitmap.size.x, std::min(kBandHeight, bitmap.size.y - y)}, {}};
+      part.pixels = Argb(bitmap, y, part.rect.h);
+      IsMade() ? Upload(part) : waiting.push_back(std::move(part));
+    }
   }
 
   SDL_Texture* Handle() const { return handle.get(); }
   Vec2 TextureSize() const { return textureSize; }
 
  private:
-  /// In bands, which spares a second copy of a backdrop. ARGB is what every renderer takes as it is.
-  void Upload(Pixels at, const Bitmap& part) {
-    constexpr int kBandHeight = 128;
-    const int pitch = part.size.x * static_cast<int>(sizeof(Rgba));
-    std::vector<uint32_t> band(static_cast<size_t>(part.size.x) * std::min(kBandHeight, part.size.y));
-    for (int y = 0; y < part.size.y; y += kBandHeight) {
-      const SDL_Rect rect{at.x, at.y + y, part.size.x, std::min(kBandHeight, part.size.y - y)};
-      SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, &part.pixels[static_cast<size_t>(y) * rect.w], pitch,
-                        SDL_PIXELFORMAT_ARGB8888, band.data(), pitch);
-      SDL_UpdateTexture(handle.get(), &rect, band.data(), pitch);
-    }
+  struct Part {
+    SDL_Rect rect;
+    std::vector<uint32_t> pixels;
+  };
+
+  void Upload(const Part& part) {
+    SDL_UpdateTexture(handle.get(), &part.rect, part.pixels.data(), part.rect.w * static_cast<int>(sizeof(uint32_t)));
+  }
+
+  /// What every renderer takes as it is.
+  static std::vector<uint32_t> Argb(const Bitmap& bitmap, int top, int rows) {
+    const int pitch = bitmap.size.x * static_cast<int>(sizeof(Rgba));
+    std::vector<uint32_t> pixels(static_cast<size_t>(bitmap.size.x) * rows);
+    SDL_ConvertPixels(bitmap.size.x, rows, SDL_PIXELFORMAT_RGBA32,
+                      &bitmap.pixels[static_cast<size_t>(top) * bitmap.size.x], pitch, SDL_PIXELFORMAT_ARGB8888,
+                      pixels.data(), pitch);
+    return pixels;
   }
 
   Pixels size;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
   Vec2 textureSize{0, 0};
-  std::vector<std::pair<Pixels, Bitmap>> waiting;
+  /// Converted already, so that the thread that paints ahead does that too.
+  std::vector<Part> waiting;
 };
 
 namespace {
