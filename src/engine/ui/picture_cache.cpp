@@ -48,6 +48,12 @@ Pixels RungAbove(Pixels size) {
       {SizeWatch::RungAbove(static_cast<float>(size.x)), SizeWatch::RungAbove(static_cast<float>(size.y))});
 }
 
+/// The raster that a picture shown at that size asks for: its exact size at rest, the next rung while it moves.
+Pixels WantedFor(Pixels size, bool isAtRest) {
+  const Pixels shown = FitForTexture(size);
+  return isAtRest ? shown : RungAbove(shown);
+}
+
 Bitmap OrBlank(Bitmap bitmap, const Picture& picture, Pixels size) {
   if (!bitmap.pixels.empty()) return bitmap;
   Log::Error("the picture {} cannot be drawn", picture.path);
@@ -67,7 +73,7 @@ void PictureCache::BeginFrame(Pixels frame) {
 
 std::list<PictureCache::Raster>::iterator PictureCache::Find(std::list<Raster>& known, Pixels size, bool isAtRest) {
   const Pixels shown = FitForTexture(size);
-  const Pixels wanted = isAtRest ? shown : RungAbove(shown);
+  const Pixels wanted = WantedFor(size, isAtRest);
   return std::ranges::find_if(known, [&](const Raster& candidate) {
     return candidate.size == wanted || (!isAtRest && IsNearEnough(candidate.size, shown));
   });
@@ -101,7 +107,7 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
     }
   }
   if (raster == known.end()) {
-    Begin(picture, isAtRest ? shown : RungAbove(shown), false);
+    Begin(picture, WantedFor(size, isAtRest), false);
     raster = std::prev(known.end());
   }
   // Rasters that a moving picture has outgrown would only crowd out the ones that it needs now.
@@ -129,8 +135,7 @@ void PictureCache::Prepare(const Picture& picture, Pixels size, bool isAtRest) {
     raster->usedAt = std::max(raster->usedAt, Time::Step());
     return;
   }
-  const Pixels shown = FitForTexture(size);
-  const Pixels wanted = isAtRest ? shown : RungAbove(shown);
+  const Pixels wanted = WantedFor(size, isAtRest);
   // What may never be shown waits for room.
   if (effortAhead > aheadLimit || !MakeRoomFor(wanted)) return;
   Begin(picture, wanted, true);
