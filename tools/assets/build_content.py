@@ -16,6 +16,8 @@ import tarfile
 import tempfile
 from pathlib import Path
 
+import svg_outlines
+
 TOOLS = Path(__file__).resolve().parent
 CONTENT = TOOLS.parent.parent / "content"
 FONTS = [Path("/usr/share/fonts/truetype/nanum") / f"NanumSquareRound{weight}.ttf" for weight in "RB"]
@@ -32,6 +34,12 @@ def files_in(folder, pattern="*"):
 def copied(paths, root, prefix=""):
     for path in paths:
         yield prefix + str(path.relative_to(root)), path.read_bytes()
+
+
+def for_reader(files):
+    """Pictures written as the game's SVG reader draws them fastest; see svg_outlines."""
+    for name, data in files:
+        yield name, svg_outlines.for_reader(data.decode()).encode() if name.endswith(".svg") else data
 
 
 def prop_package():
@@ -117,10 +125,11 @@ def main(output):
     scripts = files_in(CONTENT, "*.sql")
     plain = [path for path in files_in(CONTENT) if path.suffix != ".sql"]
     modules = files_in(TOOLS / "pictures", "*.py")
-    run_step(output, "files", plain, lambda: copied(plain, CONTENT))
+    reader = [TOOLS / "svg_outlines.py"]
+    run_step(output, "files", plain + reader, lambda: for_reader(copied(plain, CONTENT)))
     run_step(output, "fonts", FONTS, lambda: copied(FONTS, FONTS[0].parent, "Fonts/"))
-    run_step(output, "props", [], props)
-    run_step(output, "pictures", modules + files_in(CONTENT, "*.svg"), drawn_pictures)
+    run_step(output, "props", reader, lambda: for_reader(props()))
+    run_step(output, "pictures", modules + files_in(CONTENT, "*.svg") + reader, lambda: for_reader(drawn_pictures()))
     run_step(output, "databases", scripts + modules, databases)
 
 
