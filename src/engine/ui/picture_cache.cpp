@@ -67,7 +67,8 @@ void PictureCache::BeginFrame(Pixels frame) {
   effort = 0;
   effortAhead = 0;
   aheadLimit = static_cast<size_t>(kAheadShare * static_cast<float>(frame.x * frame.y));
-  DropUnusedSince(Time::Step() - kKeepSteps);
+  droppedBefore = Time::Step() - kKeepSteps;
+  DropUnusedSince(droppedBefore);
   std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
 }
 
@@ -168,7 +169,8 @@ float PictureCache::AlphaAt(const Picture& picture, Vec2 point) {
 
 bool PictureCache::MakeRoomFor(Pixels size) {
   for (int age = kKeepSteps / 2; bytes + BytesOf(size) > budget && age > kRecentSteps; age /= 2) {
-    DropUnusedSince(Time::Step() - age);
+    // A frame asks this for many pictures, and nothing is left that is older than what was dropped already.
+    if (Time::Step() - age > droppedBefore) DropUnusedSince(Time::Step() - age);
   }
   return bytes + BytesOf(size) <= budget;
 }
@@ -209,6 +211,7 @@ void PictureCache::Drop(std::list<Raster>& known, IsDone isDone) {
 
 void PictureCache::DropUnusedSince(int64_t step) {
   for (auto& [picture, known] : rasters) Drop(known, [&](const Raster& raster) { return raster.usedAt < step; });
+  droppedBefore = std::max(droppedBefore, step);
 }
 
 }  // namespace oona

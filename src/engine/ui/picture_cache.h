@@ -69,6 +69,8 @@ class PictureCache {
   std::unordered_map<const Picture*, Bitmap> hitMaps;
   size_t bytes = 0;
   size_t budget = 0;
+  /// No raster is kept that was last shown before this step.
+  int64_t droppedBefore = 0;
   /// What this frame draws.
   std::vector<Job> jobs;
   /// What has been prepared and is not written yet.
