@@ -62,11 +62,12 @@ Bitmap OrBlank(Bitmap bitmap, const Picture& picture, Pixels size) {
 
 }  // namespace
 
-void PictureCache::BeginFrame(Pixels frame) {
-  budget = kBudgetFrames * BytesOf(frame);
+void PictureCache::BeginFrame(Pixels frameSize) {
+  ++frame;
+  budget = kBudgetFrames * BytesOf(frameSize);
   effort = 0;
   effortAhead = 0;
-  aheadLimit = static_cast<size_t>(kAheadShare * static_cast<float>(frame.x * frame.y));
+  aheadLimit = static_cast<size_t>(kAheadShare * static_cast<float>(frameSize.x * frameSize.y));
   droppedBefore = Time::Step() - kKeepSteps;
   DropUnusedSince(droppedBefore);
   std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
@@ -111,11 +112,10 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
     Begin(picture, WantedFor(size, isAtRest), false);
     raster = std::prev(known.end());
   }
-  // Rasters that a moving picture has outgrown would only crowd out the ones that it needs now.
+  // The rasters that a moving picture has left behind, larger or smaller, would only crowd out the ones that it
+  // needs now. Those of the same picture shown elsewhere are drawn in every frame.
   if (!isAtRest) {
-    Drop(known, [&](const Raster& old) {
-      return &old != &*raster && !old.isAhead && old.usedAt < Time::Step() && !HasPixelsFor(old.size, shown);
-    });
+    Drop(known, [&](const Raster& old) { return &old != &*raster && !old.isAhead && old.drawnIn < frame - 1; });
   }
   if (raster->isAhead && raster->unwritten > 0) {
     workers.Hurry(&*raster);
@@ -127,6 +127,7 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
   }
   raster->isAhead = false;
   raster->usedAt = Time::Step();
+  raster->drawnIn = frame;
   return *raster;
 }
 

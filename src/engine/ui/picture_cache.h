@@ -16,6 +16,8 @@ class PictureCache {
     Pixels size;
     std::unique_ptr<Texture> texture;
     int64_t usedAt = 0;
+    /// The last frame that drew it.
+    int64_t drawnIn = 0;
     /// Begun before it was needed, and not drawn yet.
     bool isAhead = false;
     /// Bands that are still being rasterised for a raster begun ahead.
@@ -27,7 +29,7 @@ class PictureCache {
   explicit PictureCache(Graphics& graphics) : graphics(graphics) {}
 
   /// Drops what has not been shown for a while. New rasters push out old ones sooner when memory is tight.
-  void BeginFrame(Pixels frame);
+  void BeginFrame(Pixels frameSize);
   /// At rest, a raster of exactly that size unless that is too large; otherwise one that is near enough. Either way
   /// never one that is stretched by more than a little.
   /// A new one is rasterised on other threads, and its texture must not be drawn before `Finish`.
@@ -67,6 +69,7 @@ class PictureCache {
   Graphics& graphics;
   std::unordered_map<const Picture*, std::list<Raster>> rasters;
   std::unordered_map<const Picture*, Bitmap> hitMaps;
+  int64_t frame = 0;
   size_t bytes = 0;
   size_t budget = 0;
   /// No raster is kept that was last shown before this step.

@@ -239,6 +239,26 @@ TEST_F(PainterTest, APictureThatIsComingIntoViewOrGrowingSteadilyIsRasterisedBef
   }
 }
 
+TEST_F(PainterTest, AShrinkingPictureLetsGoOfTheRastersItLeavesButNotOfThoseShownElsewhere) {
+  MeasuringGraphics device;
+  Painter painter(device);
+  SceneObject& large = Spawn("{size: [1600, 800], at: [0, 500], Image: {sprite: Halves}}");
+  SceneObject& small = Spawn("{size: [400, 200], at: [0, -500], Image: {sprite: Halves}}");
+  const auto frame = [&](float scale) {
+    large.SetScale(Vec2(scale));
+    small.SetScale(Vec2(scale));
+    Step();
+    painter.PaintFrame(Engine::Get().GetWorld().Top());
+  };
+  frame(1);
+  device.drawnAsMade = 0;
+  for (int i = 1; i <= 20; ++i) frame(1 - 0.7F * static_cast<float>(i) / 20);
+  // Each crosses a few rungs on the way down, and neither pushes out the other's raster.
+  EXPECT_LE(device.drawnAsMade, 8);
+  // The large one's first raster, of 400 by 200 pixels, is gone, though the budget has room for it.
+  EXPECT_LT(painter.Pictures().Bytes(), 400 * 200 * sizeof(Rgba));
+}
+
 TEST_F(PainterTest, ALargePictureShowsNoSeamsBetweenItsBands) {
   const std::string shapes =
       "<linearGradient id='sky' x2='0%' y2='100%'><stop stop-color='#F00'/><stop offset='1' stop-color='#00F'/>"
