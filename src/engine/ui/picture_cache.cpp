@@ -91,6 +91,7 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
   // host shows the same. While moving they take turns, past what a frame can do. The others cannot wait: a
   // picture drawn from a smaller raster, such as the same one shown small elsewhere, would look blocky.
   if (raster == known.end() || raster->dueAt > Time::Step()) {
+    if (raster != known.end()) raster->wantedIn = frame;
     auto stopgap = known.end();
     for (auto candidate = known.begin(); candidate != known.end(); ++candidate) {
       const bool isRecent = !isAtRest || candidate->usedAt >= Time::Step() - kRecentSteps;
@@ -128,6 +129,7 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Pixels siz
   raster->isAhead = false;
   raster->usedAt = Time::Step();
   raster->drawnIn = frame;
+  raster->wantedIn = frame;
   return *raster;
 }
 
@@ -135,6 +137,7 @@ void PictureCache::Prepare(const Picture& picture, Pixels size, bool isAtRest) {
   std::list<Raster>& known = rasters[&picture];
   if (const auto raster = Find(known, size, isAtRest); raster != known.end()) {
     raster->usedAt = std::max(raster->usedAt, Time::Step());
+    raster->wantedIn = frame;
     return;
   }
   const Pixels wanted = WantedFor(size, isAtRest);
@@ -173,14 +176,24 @@ bool PictureCache::MakeRoomFor(Pixels size) {
     // A frame asks this for many pictures, and nothing is left that is older than what was dropped already.
     if (Time::Step() - age > droppedBefore) DropUnusedSince(Time::Step() - age);
   }
+  // Last, what has gone out of view and out of reach: a pan at a close zoom fills the budget with what is on
+  // screen, and what it brings in would otherwise wait for what it has left behind to age.
+  if (bytes + BytesOf(size) > budget && droppedUnwantedIn != frame) {
+    droppedUnwantedIn = frame;
+    for (auto& [picture, known] : rasters)
+      Drop(known, [&](const Raster& raster) { return raster.wantedIn < frame - 1; });
+  }
   return bytes + BytesOf(size) <= budget;
 }
 
 PictureCache::Raster& PictureCache::Begin(const Picture& picture, Pixels size, bool isAhead) {
   MakeRoomFor(size);
   std::list<Raster>& known = rasters[&picture];
-  Raster& raster = known.emplace_back(
-      Raster{.size = size, .texture = graphics.NewTexture(size), .usedAt = Time::Step(), .isAhead = isAhead});
+  Raster& raster = known.emplace_back(Raster{.size = size,
+                                             .texture = graphics.NewTexture(size),
+                                             .usedAt = Time::Step(),
+                                             .wantedIn = frame,
+                                             .isAhead = isAhead});
   const auto drawing = std::make_shared<const Drawing>(picture);
   for (const Band band : BandsOf(*drawing, size)) {
     const auto work = [this, drawing, size, band] { return RasterizeBand(graphics, *drawing, size, band); };

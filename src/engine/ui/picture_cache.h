@@ -18,6 +18,8 @@ class PictureCache {
     int64_t usedAt = 0;
     /// The last frame that drew it.
     int64_t drawnIn = 0;
+    /// The last frame that drew it or would have it ready.
+    int64_t wantedIn = 0;
     /// Begun before it was needed, and not drawn yet.
     bool isAhead = false;
     /// Bands that are still being rasterised for a raster begun ahead.
@@ -74,6 +76,8 @@ class PictureCache {
   size_t budget = 0;
   /// No raster is kept that was last shown before this step.
   int64_t droppedBefore = 0;
+  /// The frame that has dropped what neither it nor the last one wanted.
+  int64_t droppedUnwantedIn = 0;
   /// What this frame draws.
   std::vector<Job> jobs;
   /// What has been prepared and is not written yet.

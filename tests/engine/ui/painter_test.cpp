@@ -259,6 +259,34 @@ TEST_F(PainterTest, AShrinkingPictureLetsGoOfTheRastersItLeavesButNotOfThoseShow
   EXPECT_LT(painter.Pictures().Bytes(), 400 * 200 * sizeof(Rgba));
 }
 
+TEST_F(PainterTest, APanOverMoreThanTheBudgetHoldsStillRasterisesWhatItBringsInAhead) {
+  MeasuringGraphics device;
+  Painter painter(device);
+  // Tiles of 180 by 180 pixels with a smaller picture on each, 15 of each on screen at once and more within reach:
+  // more than the budget of four screens' pixels holds, as the home at its nearest zoom is.
+  SceneObject& plane = Spawn("{size: [5760, 4320]}");
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      for (const char* layer : {"Tile", "Deco"}) {
+        const std::string name = fmt::format("{}{}_{}", layer, column, row);
+        WriteContent(name + ".svg", R"(<svg width="720" height="720"><path d="M0 0H720V720H0Z" fill="#F00"/></svg>)");
+        Spawn(fmt::format("{{size: {}, anchor: top-left, at: [{}, {}], Image: {{sprite: {}}}}}",
+                          layer[0] == 'T' ? 720 : 600, column * 720 + 360, -row * 720 - 360, name),
+              &plane);
+      }
+    }
+  }
+  const auto frame = [&](float x) {
+    plane.SetPosition({x, 0});
+    Step();
+    painter.PaintFrame(Engine::Get().GetWorld().Top());
+  };
+  frame(1800);
+  device.drawnAsMade = 0;
+  for (int i = 1; i <= 30; ++i) frame(1800 - 120.0F * static_cast<float>(i));
+  EXPECT_EQ(device.drawnAsMade, 0);
+}
+
 TEST_F(PainterTest, ALargePictureShowsNoSeamsBetweenItsBands) {
   const std::string shapes =
       "<linearGradient id='sky' x2='0%' y2='100%'><stop stop-color='#F00'/><stop offset='1' stop-color='#00F'/>"
