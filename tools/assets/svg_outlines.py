@@ -145,7 +145,7 @@ def without_empty_closings(d):
         following = parts[index + 1][0].upper() if index + 1 < len(parts) else ""
         if upper == "Z":
             # What follows a closing without a move of its own starts from the same point, as a new outline.
-            if (x, y) != (start_x, start_y) or following not in "M":
+            if (x, y) != (start_x, start_y) or following not in ("", "M"):
                 kept.append((letter, values))
             x, y = start_x, start_y
             continue
@@ -159,7 +159,7 @@ def without_empty_closings(d):
             points = [(numbers[i] + (x if relative else 0), numbers[i + 1] + (y if relative else 0))
                       for i in range(0, len(numbers), 2)]
         # A curve that follows takes its first control point from this segment's own, so those stay.
-        is_empty = upper != "M" and following not in "ST" and all(point == (x, y) for point in points)
+        is_empty = upper != "M" and following not in ("S", "T") and all(point == (x, y) for point in points)
         if not is_empty:
             kept.append((letter, values))
         x, y = points[-1]
