@@ -14,7 +14,7 @@ class PathsTest(unittest.TestCase):
         cases = [
             # Absolute, with the numbers run together as the drawing modules write them.
             ("M0 20C-34-2-16-30 0-10 16-30 34-2 0 20z", "M0 20C-34 -2 -16 -30 0 -10C16 -30 34 -2 0 20"),
-            # Relative, ended by an arc, and moved on from after the closing.
+            # Relative, with a line of no length between two sides, and moved on from after the closing.
             ("m10 10l5 0 0 0-5 0z m1 1h0v2", "m10 10l5 0l-5 0m1 1v2"),
             # A line of no length at the very end.
             ("M0 0L5 5L5 5", "M0 0L5 5"),

@@ -150,19 +150,19 @@ def without_empty_closings(d):
             x, y = start_x, start_y
             continue
         if upper == "H":
-            points = [(numbers[0] + (x if relative else 0), y)]
+            absolute = [(numbers[0] + (x if relative else 0), y)]
         elif upper == "V":
-            points = [(x, numbers[0] + (y if relative else 0))]
+            absolute = [(x, numbers[0] + (y if relative else 0))]
         elif upper == "A":
-            points = [(numbers[5] + (x if relative else 0), numbers[6] + (y if relative else 0))]
+            absolute = [(numbers[5] + (x if relative else 0), numbers[6] + (y if relative else 0))]
         else:
-            points = [(numbers[i] + (x if relative else 0), numbers[i + 1] + (y if relative else 0))
-                      for i in range(0, len(numbers), 2)]
+            absolute = [(numbers[i] + (x if relative else 0), numbers[i + 1] + (y if relative else 0))
+                        for i in range(0, len(numbers), 2)]
         # A curve that follows takes its first control point from this segment's own, so those stay.
-        is_empty = upper != "M" and following not in ("S", "T") and all(point == (x, y) for point in points)
+        is_empty = upper != "M" and following not in ("S", "T") and all(point == (x, y) for point in absolute)
         if not is_empty:
             kept.append((letter, values))
-        x, y = points[-1]
+        x, y = absolute[-1]
         if upper == "M":
             start_x, start_y = x, y
     if len(kept) == len(parts):

@@ -180,8 +180,7 @@ bool PictureCache::MakeRoomFor(Pixels size) {
   // screen, and what it brings in would otherwise wait for what it has left behind to age.
   if (bytes + BytesOf(size) > budget && droppedUnwantedIn != frame) {
     droppedUnwantedIn = frame;
-    for (auto& [picture, known] : rasters)
-      Drop(known, [&](const Raster& raster) { return raster.wantedIn < frame - 1; });
+    DropEverywhere([&](const Raster& raster) { return raster.wantedIn < frame - 1; });
   }
   return bytes + BytesOf(size) <= budget;
 }
@@ -223,8 +222,13 @@ void PictureCache::Drop(std::list<Raster>& known, IsDone isDone) {
   });
 }
 
+template <class IsDone>
+void PictureCache::DropEverywhere(IsDone isDone) {
+  for (auto& [picture, known] : rasters) Drop(known, isDone);
+}
+
 void PictureCache::DropUnusedSince(int64_t step) {
-  for (auto& [picture, known] : rasters) Drop(known, [&](const Raster& raster) { return raster.usedAt < step; });
+  DropEverywhere([&](const Raster& raster) { return raster.usedAt < step; });
   droppedBefore = std::max(droppedBefore, step);
 }
 

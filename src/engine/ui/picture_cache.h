@@ -66,6 +66,9 @@ class PictureCache {
   /// Forgets the rasters of a picture that `isDone` tells, and the work left on them.
   template <class IsDone>
   void Drop(std::list<Raster>& known, IsDone isDone);
+  /// The same for the rasters of every picture.
+  template <class IsDone>
+  void DropEverywhere(IsDone isDone);
   void DropUnusedSince(int64_t step);
 
   Graphics& graphics;
