@@ -112,6 +112,22 @@ bool HasShaders(const SDL_RendererInfo& info) {
   return std::ranges::find(formats, SDL_PIXELFORMAT_YV12) != formats.end();
 }
 
+/// Mesa's drivers that draw on the processor hold some 50 kB for each change of texture until they have drawn the
+/// frame: 15 MB for the home zoomed all the way out, where every tile, piece of furniture and cat is a texture of
+/// its own. Having them draw what they have every so many changes keeps that to a few megabytes, and the frames
+/// take no longer. A graphics card's driver is left to its own pace.
+int WaitEvery(const SDL_RendererInfo& info) {
+  constexpr int kChangesPerWait = 128;
+  constexpr unsigned kRendererName = 0x1F01;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || !SDL_GL_GetCurrentContext()) return 0;
+  const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? getString(kRendererName) : nullptr;
+  if (!name) return 0;
+  const std::string_view driver(name);
+  const bool isOnProcessor = driver.find("llvmpipe") != driver.npos || driver.find("softpipe") != driver.npos;
+  return isOnProcessor ? kChangesPerWait : 0;
+}
+
 }  // namespace
 
 /// One weight, unhinted, so that a text has the same shape at every size.
@@ -189,6 +205,7 @@ SdlGraphics::~SdlGraphics() = default;
 void SdlGraphics::SetRenderer(SDL_Renderer* newRenderer, int samples) {
   renderer = newRenderer;
   samplesPerPixel = samples;
+  probed = nullptr;
 }
 
 Rect SdlGraphics::Viewport(Vec2 window) {
@@ -225,6 +242,13 @@ Pixels SdlGraphics::BeginFrame() {
   isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   isOpenGl = std::string_view(info.name) == "opengl";
   hasShaders = HasShaders(info);
+  if (probed != renderer) {
+    probed = renderer;
+    changesPerWait = WaitEvery(info);
+    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
+  changesLeft = changesPerWait;
+  lastTexture = nullptr;
   Pixels output(0);
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
     SDL_QueryTexture(target, nullptr, nullptr, &output.x, &output.y);
@@ -263,6 +287,14 @@ void SdlGraphics::DrawPaintedAhead() {
 
 void SdlGraphics::Draw(SdlTexture* texture, std::span<const Vertex> vertices) {
   if (texture && !texture->IsMade()) Make(*texture);
+  if (changesPerWait > 0 && texture != lastTexture && finish) {
+    lastTexture = texture;
+    if (--changesLeft == 0) {
+      SDL_RenderFlush(renderer);
+      finish();
+      changesLeft = changesPerWait;
+    }
+  }
   std::vector<Vertex> placed(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) {
     vertex.position = (frameCorner + vertex.position * Vec2(1, -1)) * static_cast<float>(samplesPerPixel);

@@ -57,6 +57,12 @@ class SdlGraphics final : public Graphics {
   bool isSoftware = false;
   bool isOpenGl = false;
   bool hasShaders = false;
+  /// See `WaitEvery`: how many changes of texture a frame may make before the driver draws what it has.
+  int changesPerWait = 0;
+  int changesLeft = 0;
+  const SdlTexture* lastTexture = nullptr;
+  const SDL_Renderer* probed = nullptr;
+  void (*finish)() = nullptr;
   /// The bottom left of the frame, from the top left of the output.
   Vec2 frameCorner{0, 0};
   std::vector<Triangles> paintedAhead;
