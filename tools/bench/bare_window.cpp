@@ -15,5 +15,6 @@ int main() {
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
   oona::AwaitDrawing(renderer);
+  oona::TellFirstPicture();
   std::_Exit(0);
 }

@@ -7,8 +7,11 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -124,6 +127,7 @@ void AllStages(benchmark::State& state) {
 
 void Probe(std::string_view what) {
   Run run;
+  if (what == "first-picture") TellFirstPicture();
   if (what == "tour") {
     run.Settle();
     run.Enter(Scene::Main);
@@ -141,18 +145,46 @@ void Probe(std::string_view what) {
   _exit(0);
 }
 
-/// Runs a program that lies next to this one, and tells its peak memory in megabytes.
-double Spawn(const char* name, std::string what = "") {
+struct Spawned {
+  double peakMegabytes = 0;
+  /// From the moment it was started to the one that it wrote on its standard output, if it did.
+  double milliseconds = 0;
+};
+
+/// Runs a program that lies next to this one.
+Spawned Spawn(const char* name, std::string what = "") {
   std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
   std::string option = "--probe";
   const std::array<char*, 4> arguments{program.data(), option.data(), what.data(), nullptr};
+  std::array<int, 2> told{-1, -1};
+  if (pipe(told.data()) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions{};
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, told[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, told[0]);
   pid_t child = 0;
   int status = -1;
   rusage usage{};
-  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
-    wait4(child, &status, 0, &usage);
+  const auto start = std::chrono::steady_clock::now();
+  const bool isStarted = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(told[1]);
+  std::string output;
+  std::array<char, 64> chunk{};
+  for (ssize_t length = 0; isStarted && (length = read(told[0], chunk.data(), chunk.size())) > 0;) {
+    output.append(chunk.data(), length);
+  }
+  close(told[0]);
+  if (isStarted) wait4(child, &status, 0, &usage);
   if (status != 0) throw std::runtime_error(program + " " + what + " failed");
-  return static_cast<double>(usage.ru_maxrss) / 1024;
+  Spawned spawned{.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024};
+  if (!output.empty()) {
+    // Its last line: the game may have written before.
+    output.erase(output.find_last_not_of('\n') + 1);
+    const std::chrono::microseconds shown(std::stoll(output.substr(output.find_last_of('\n') + 1)));
+    spawned.milliseconds = std::chrono::duration<double, std::milli>(shown - start.time_since_epoch()).count();
+  }
+  return spawned;
 }
 
 void Process(benchmark::State& state) {
@@ -160,12 +192,13 @@ void Process(benchmark::State& state) {
     std::vector<double> bare;
     std::vector<double> game;
     for (int i = 0; i < 11; ++i) {
-      bare.push_back(Milliseconds([] { Spawn("oona-bare-window"); }));
-      game.push_back(Milliseconds([] { Spawn("oona-bench", "first-picture"); }));
+      bare.push_back(Spawn("oona-bare-window").milliseconds);
+      game.push_back(Spawn("oona-bench", "first-picture").milliseconds);
     }
     state.counters["bare_start_ms"] = Percentile(bare, 0.5);
     state.counters["start_ratio"] = Percentile(game, 0.5) / Percentile(bare, 0.5);
-    state.counters["memory_above_bare_mb"] = Spawn("oona-bench", "tour") - Spawn("oona-bare-window");
+    state.counters["memory_above_bare_mb"] =
+        Spawn("oona-bench", "tour").peakMegabytes - Spawn("oona-bare-window").peakMegabytes;
   }
 }
 
