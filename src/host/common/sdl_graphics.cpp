@@ -245,7 +245,7 @@ Pixels SdlGraphics::BeginFrame() {
   if (probed != renderer) {
     probed = renderer;
     changesPerWait = WaitEvery(info);
-    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    finish = changesPerWait > 0 ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
   }
   changesLeft = changesPerWait;
   lastTexture = nullptr;
@@ -287,7 +287,7 @@ void SdlGraphics::DrawPaintedAhead() {
 
 void SdlGraphics::Draw(SdlTexture* texture, std::span<const Vertex> vertices) {
   if (texture && !texture->IsMade()) Make(*texture);
-  if (changesPerWait > 0 && texture != lastTexture && finish) {
+  if (finish && texture != lastTexture) {
     lastTexture = texture;
     if (--changesLeft == 0) {
       SDL_RenderFlush(renderer);

@@ -57,7 +57,8 @@ class SdlGraphics final : public Graphics {
   bool isSoftware = false;
   bool isOpenGl = false;
   bool hasShaders = false;
-  /// See `WaitEvery`: how many changes of texture a frame may make before the driver draws what it has.
+  /// See `WaitEvery`: the changes of texture that a frame makes between waits for the driver, and the call that
+  /// waits, on a driver that needs them.
   int changesPerWait = 0;
   int changesLeft = 0;
   const SdlTexture* lastTexture = nullptr;
