@@ -29,8 +29,8 @@ double Percentile(std::vector<double> samples, double share) {
 Run::Run()
     : folder(MakeFolder()),
       host(window, {.contentFolders = {InstalledContentFolder()}, .dataFolder = folder, .windowSize = kWindowSize}) {
-  StartGame(host.GetEngine());
-  Frame();
+  host.Open(StartGame);
+  AwaitDrawing(window.Renderer());
 }
 
 void Run::RemoveSave() const { std::filesystem::remove_all(folder); }

@@ -31,9 +31,7 @@ DesktopHost::DesktopHost(Window& window, const EngineOptions& options)
 void DesktopHost::Run() {
   using Clock = std::chrono::steady_clock;
   StepPacer pacer;
-  // The first picture at once, and the game's time from then on, since that picture waits for the driver.
-  Step();
-  Draw();
+  // The game's time from here on, since its first picture waited for the driver.
   Clock::time_point last = Clock::now();
   while (!engine.IsQuitRequested()) {
     HandleEvents();
@@ -80,17 +78,20 @@ void DesktopHost::TellOfUnopenedLinks() {
 }
 
 void DesktopHost::Draw() {
-  if (!window.Renderer()) return OpenRenderer();
   engine.Draw();
   window.Present();
 }
 
-void DesktopHost::OpenRenderer() {
-  // The driver takes a while to start. Meanwhile another thread paints the first frame, which rasterises its
-  // pictures, and draws the icon.
+void DesktopHost::Open(const std::function<void(Engine&)>& start) {
+  // The driver takes a while to start. Meanwhile another thread starts the game, takes its first step, paints the
+  // first frame, which rasterises its pictures, and loads the icon. It is the only one that touches the engine
+  // then, and of SDL it calls what any thread may: the sound, the sensors, the icon's file and whether text is
+  // being typed.
   const Vec2 expected = window.PixelSize();
   graphics.ExpectRenderer(expected);
-  auto ahead = std::async(std::launch::async, [this] {
+  auto ahead = std::async(std::launch::async, [&] {
+    start(engine);
+    Step();
     engine.Draw();
     const auto icon = Resources::Get().FindFile(Window::kIconFile);
     return icon ? IMG_Load(icon->c_str()) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "host/common/sdl_audio.h"
 #include "host/common/sdl_graphics.h"
@@ -23,15 +25,17 @@ class DesktopHost {
 
   Engine& GetEngine() { return engine; }
 
-  /// Plays until the window is closed, a signal asks to end, or the game quits.
+  /// Starts the game with `start`, takes its first step and shows its first picture, which starts the driver and
+  /// shows the window. The driver takes a while, and all the rest is done meanwhile on another thread.
+  void Open(const std::function<void(Engine&)>& start);
+  /// After `Open`: plays until the window is closed, a signal asks to end, or the game quits.
   void Run();
   /// What `Run` does sixty times a second.
   void Step();
-  /// The first one also starts the driver and shows the window.
+  /// After `Open`.
   void Draw();
 
  private:
-  void OpenRenderer();
   void SleepWhileMinimised();
   /// Says so for a few seconds when a link could not be opened.
   void TellOfUnopenedLinks();

@@ -33,7 +33,7 @@ bool Play(const std::string& wantedDataFolder, std::optional<Vec2> size, uint32_
   Window window(size);
   DesktopHost host(
       window, {.contentFolders = {content}, .dataFolder = data.Path(), .windowSize = window.PixelSize(), .seed = seed});
-  StartGame(host.GetEngine());
+  host.Open(StartGame);
   host.Run();
   return !host.GetEngine().IsAborted();
 }
