@@ -75,10 +75,22 @@ void Engine::Step() {
   Layout::RefreshAll();
   world->Routines().ResumeEndOfFrame();
   world->DestroyDoomed();
-  scenes->Advance();
+  if (scenes->Advance()) sceneEnteredIn = stepCount;
+  // What the end of the step has opened or changed is laid out before it is drawn.
+  Layout::RefreshAll();
 }
 
-void Engine::Draw() { painter->PaintFrame(world->Top()); }
+void Engine::Draw() {
+  if (IsFrameWhole() || !painter->HasPainted()) {
+    painter->PaintFrame(world->Top());
+  } else {
+    painter->PaintAgain();
+  }
+}
+
+void Engine::DrawAgain() {
+  if (painter->HasPainted()) painter->PaintAgain();
+}
 
 void Engine::SetWindowSize(Vec2 size) { world->Top().SetSize(Screen::SizeFor(size)); }
 

@@ -48,8 +48,14 @@ class Engine {
   /// One sixtieth of a second of the game.
   void Step();
   int64_t StepCount() const { return stepCount; }
-  /// Draws things as the last step left them. It changes nothing in the game, so a host may skip it.
+  /// Draws things as the last step left them. It changes nothing in the game, so a host may skip it. A scene that
+  /// the last step put in place has run none of its components yet: the last whole frame is drawn again instead.
   void Draw();
+  /// Whether `Draw` would show the world as it is now, and not the last whole frame.
+  bool IsFrameWhole() const { return stepCount > sceneEnteredIn; }
+  /// Draws the last frame again, fitted to the window as it is now: a stand-in, at once, for a frame of a new size
+  /// that takes a while to paint.
+  void DrawAgain();
 
   void SetWindowSize(Vec2 size);
   /// The application goes to the background or returns.
@@ -86,6 +92,8 @@ class Engine {
   Devices devices;
   std::string dataFolder;
   int64_t stepCount = 0;
+  /// The step at the end of which the scene that plays was put in place.
+  int64_t sceneEnteredIn = -1;
   bool isPaused = false;
   bool isQuitRequested = false;
   bool isAborted = false;

@@ -31,22 +31,24 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index) {
   return pending;
 }
 
-void Scenes::Advance() {
-  if (!pending) return;
+bool Scenes::Advance() {
+  if (!pending) return false;
   const bool isListed = pendingIndex >= 0 && pendingIndex < std::ssize(paths);
   const SceneObject* scene = isListed ? Resources::Get().LoadTemplate(paths[pendingIndex]) : nullptr;
   pending->progress = SceneLoad::kReady;
-  if (scene && !pending->allowActivation) return;
+  if (scene && !pending->allowActivation) return false;
 
   *std::exchange(pending, nullptr) = {.progress = 1, .isDone = true};
   if (!scene) {
-    return Resources::Get().ReportDamage(
+    Resources::Get().ReportDamage(
         fmt::format("cannot load the scene {}", isListed ? paths[pendingIndex] : "that was asked for"));
+    return false;
   }
   activeIndex = pendingIndex;
   World::Get().ClearScene();
   Resources::Get().ReleaseUnused();
   scene->Instantiate().SetAsFirstSibling();
+  return true;
 }
 
 }  // namespace oona

@@ -36,8 +36,8 @@ class Scenes {
   std::shared_ptr<SceneLoad> LoadAsync(int index);
   bool IsLoading() const { return pending != nullptr; }
 
-  /// Carries the pending load as far as it may go.
-  void Advance();
+  /// Carries the pending load as far as it may go. Tells whether it put a new scene in place of the old.
+  bool Advance();
 
  private:
   std::vector<std::string> paths;

@@ -50,6 +50,11 @@ void Cut(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, const HalfP
 
 void Painter::PaintFrame(const SceneObject& top) {
   const Vec2 frame = graphics.BeginFrame();
+  // Not before: the last frame may be drawn again, and that needs its glyphs.
+  glyphs.Evict();
+  batches.clear();
+  vertices.clear();
+  paintedSize = frame;
   pictures.BeginFrame(frame);
   toPixels = {};
   visible = {{0, 0}, frame};
@@ -59,8 +64,18 @@ void Painter::PaintFrame(const SceneObject& top) {
   PushMask(visible);
   PaintChildren(top, {.worldToPixels = Affine::From({0, 0}, 0, frame / top.Size())});
   pictures.Finish();
-  DrawBatches();
-  glyphs.Evict();
+  DrawBatches(vertices);
+}
+
+// Its textures are still there: the caches let go of nothing but while a frame is painted.
+void Painter::PaintAgain() {
+  const Vec2 frame = graphics.BeginFrame();
+  if (frame == paintedSize) return DrawBatches(vertices);
+  const float scale = std::min(frame.x / paintedSize.x, frame.y / paintedSize.y);
+  const Vec2 corner = glm::floor((frame - paintedSize * scale) / 2.0F);
+  std::vector<Vertex> fitted(vertices);
+  for (Vertex& vertex : fitted) vertex.position = corner + vertex.position * scale;
+  DrawBatches(fitted);
 }
 
 Vec2 Painter::Snap(Vec2 point) const {
@@ -150,14 +165,12 @@ void Painter::AddPolygon(std::span<const Vertex, 4> corners, std::span<const Hal
   for (size_t i = 2; i < polygon.size(); ++i) vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
 }
 
-void Painter::DrawBatches() {
+void Painter::DrawBatches(std::span<const Vertex> from) {
   for (size_t i = 0; i < batches.size(); ++i) {
     const auto [texture, first] = batches[i];
-    const size_t end = i + 1 < batches.size() ? batches[i + 1].first : vertices.size();
-    if (end > first) graphics.DrawTriangles(texture, std::span(vertices).subspan(first, end - first));
+    const size_t end = i + 1 < batches.size() ? batches[i + 1].first : from.size();
+    if (end > first) graphics.DrawTriangles(texture, from.subspan(first, end - first));
   }
-  batches.clear();
-  vertices.clear();
 }
 
 }  // namespace oona

@@ -35,6 +35,9 @@ class Painter {
   explicit Painter(Graphics& graphics) : graphics(graphics), pictures(graphics), glyphs(graphics) {}
 
   void PaintFrame(const SceneObject& top);
+  /// Draws the last frame painted again, as it was, scaled to fit the frame as it is now.
+  void PaintAgain();
+  bool HasPainted() const { return paintedSize.x > 0; }
 
   PictureCache& Pictures() { return pictures; }
   GlyphCache& Glyphs() { return glyphs; }
@@ -72,7 +75,7 @@ class Painter {
   bool IsUpright() const;
   void AddSoftEdge(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within);
   void AddPolygon(std::span<const Vertex, 4> corners, std::span<const HalfPlane> within);
-  void DrawBatches();
+  void DrawBatches(std::span<const Vertex> from);
 
   Graphics& graphics;
   PictureCache pictures;
@@ -87,9 +90,10 @@ class Painter {
   Rect near;
   Vec2 margin;
 
-  /// The whole frame is gathered first, while the pictures that it lacks are rasterised.
+  /// The whole frame is gathered first, while the pictures that it lacks are rasterised, and kept until the next.
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
+  Vec2 paintedSize{0, 0};
   /// Kept for their capacity.
   std::vector<Vertex> polygon;
   std::vector<Vertex> scratch;

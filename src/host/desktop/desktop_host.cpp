@@ -123,7 +123,11 @@ void DesktopHost::HandleEvents() {
 void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return engine.SetWindowSize(window.PixelSize());
+      engine.SetWindowSize(window.PixelSize());
+      // The display shows the old picture in a corner of the new size until something is drawn. The next frame
+      // rasterises every picture anew, so the last one stands in for it meanwhile, fitted in.
+      engine.DrawAgain();
+      return window.Present();
     case SDL_WINDOWEVENT_MINIMIZED:
       pointers.Cancel();
       return engine.SetPaused(true);
