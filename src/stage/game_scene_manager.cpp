@@ -7,7 +7,6 @@
 #include "app/services/gyro_sensor.h"
 #include "app/sound/sound_manager.h"
 #include "app/tov_scene_manager.h"
-#include "app/ui/notice_pop.h"
 #include "blocks/gestures/contact_checkers.h"
 #include "blocks/inventory/inventory_action.h"
 #include "blocks/movers/placement_setters.h"
@@ -262,18 +261,7 @@ void GameSceneManager::CreateQuizPop() {
   // A quiz without pages would close before it could be told whom to answer.
   if (DBManager::Instance().GetTalkQuizList(gameID).empty()) return;
   isMissionOn = true;
-  auto& quiz = OpenStagePopup<QuizPopSetter>("QuizPop", data);
-  quiz.SetCallback(&Object(), "ClosedQuizPop");
-  quizPop = quiz.Object().Get<NoticePop>();
-}
-
-Routine GameSceneManager::EndMissionOnceQuizIsGone() {
-  // The quiz reports before it leaves: the clock waits until it is off the screen, and then counts
-  // its first step whole.
-  do co_await NextFrame();
-  while (quizPop && quizPop->IsOnScreen());
-  isMissionOn = false;
-  if (data.Timer > 0 && limitTime > 0) Restart(coTimer, StartCountTimer());
+  OpenStagePopup<QuizPopSetter>("QuizPop", data).SetCallback(&Object(), "ClosedQuizPop");
 }
 
 void GameSceneManager::CreateHintPop(bool is_hint1, bool is_hint2) {

@@ -4,7 +4,6 @@
 
 #include "app/ui/direction.h"
 #include "app/ui/pop_setter.h"
-#include "app/ui/popup.h"
 #include "app/utility.h"
 #include "data/content_records.h"
 #include "data/global.h"
@@ -163,8 +162,7 @@ class GameSceneManager final : public Component {
   void CreateResultEffect(bool isCorrect, bool isEndObj, Vec2 pos) const;
   void CreateQuizPop();
   void CreateHintPop(bool is_hint1, bool is_hint2);
-  void ClosedQuizPop() { Restart(coQuiz, EndMissionOnceQuizIsGone()); }
-  Routine EndMissionOnceQuizIsGone();
+  void ClosedQuizPop() { isMissionOn = false; }
   void ClosedHintPop() { isGamePause = false; }
 
   void LoadMainScene();
@@ -254,8 +252,6 @@ class GameSceneManager final : public Component {
   RoutineHandle coBestTimer;
   RoutineHandle coTimer;
   RoutineHandle coPad;
-  RoutineHandle coQuiz;
-  Ref<UI_PopupBehaviour> quizPop;
 
   std::vector<Ref<InventoryAction>> invens;
   Vec2 lastInvenItemPos{0, 0};

@@ -25,13 +25,17 @@ TEST_F(TurtleMoverTest, WalksWhileHeldAndHardlyAtAllWhenTappedInHaste) {
   EXPECT_EQ(Walked(), hurried);
 }
 
-TEST_F(TurtleMoverTest, WalksForTheLastFingerOnItButNotUnderTheHints) {
+TEST_F(TurtleMoverTest, StopsWhenAnyFingerOnItLetsGoAndStandsUnderTheHints) {
   Down("Turtle", 1);
   Down("Turtle", 2);
+  Wait(0.5F);
+  const float held = Walked();
+  EXPECT_NEAR(held, 50, 10);
   Up(1);
   Wait(1);
-  EXPECT_NEAR(Walked(), 100, 10);
+  EXPECT_LE(Walked(), held + 1);
 
+  Up(2);
   Down("Turtle", 1);
   Tap("BtnHint");
   const float walked = Walked();

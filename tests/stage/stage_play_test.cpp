@@ -1,4 +1,4 @@
-#include "app/ui/notice_pop.h"
+#include "app/sound/sound_code.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "stage/helpers/sandglass.h"
@@ -11,10 +11,12 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class StagePlay : public StageTest {
  protected:
   static std::string Counter() { return TextOf(*Named("Limiter").FindDescendant("Count")); }
+  std::vector<std::string> TakeSounds() const { return host->journal.TakeNames("sound"); }
 };
 
 TEST_F(StagePlay, TheClockStandsUnderTheQuizAndTheHintsAndARetrySkipsTheQuiz) {
@@ -42,18 +44,21 @@ TEST_F(StagePlay, TheClockStandsUnderTheQuizAndTheHintsAndARetrySkipsTheQuiz) {
   EXPECT_THAT(OpenPopups(), ElementsAre("WrongPop"));
 }
 
-TEST_F(StagePlay, TheClockStartsWithAWholeStepOnceTheQuizHasLeftTheScreen) {
+TEST_F(StagePlay, TheQuizPausesUntilItAnswersAndTheCountDownKeepsItsStepsAcrossIt) {
   Enter(56, "", R"(UPDATE GameState SET Timer = 10;
       INSERT INTO TalkQuiz_kr (GameID, CharID, RightPos, Text) VALUES (56, 'Imp', 1, 'a'))");
-  Wait(1);
-  const Ref<NoticePop> quiz = &The<NoticePop>("QuizPop");
+  // A quarter of a step before the count-down's second step, which is a whole second.
+  Wait(0.75F);
+  TakeSounds();
   Tap("NextPage");
-  StepUntil([&] { return !quiz->IsOnScreen(); });
+  EXPECT_FALSE(Stage().IsMissionOn());
   EXPECT_EQ(Stage().GetLimitTime(), 10);
-  Wait(0.45F);
-  EXPECT_EQ(Stage().GetLimitTime(), 10);
-  Wait(0.1F);
+  Wait(0.3F);
   EXPECT_EQ(Stage().GetLimitTime(), 9.5F);
+  EXPECT_THAT(TakeSounds(), Contains(HasSubstr(SoundCode::SFX_19)));
+  Wait(0.5F);
+  EXPECT_EQ(Stage().GetLimitTime(), 9);
+  EXPECT_THAT(TakeSounds(), Not(Contains(HasSubstr(SoundCode::SFX_19))));
 }
 
 TEST_F(StagePlay, AQuizWithoutPagesDoesNotPauseTheStage) {

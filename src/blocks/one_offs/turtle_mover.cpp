@@ -21,15 +21,14 @@ void TurtleMover::Validate(const Validator& check) const {
   for (const char* state : {"Start", "Stop"}) check.State(&turtleAni->Object(), state);
 }
 
-void TurtleMover::OnPointerDown(const PointerEvent& event) {
-  grip.Take(event);
+void TurtleMover::OnPointerDown(const PointerEvent& /*event*/) {
   turtleAni->Play("Start");
   isClicked = true;
   PlayTouchSound();
 }
 
-void TurtleMover::OnPointerUp(const PointerEvent& event) {
-  if (!grip.Has(event)) return;
+// Any finger let go stops it, even while another still holds it.
+void TurtleMover::OnPointerUp(const PointerEvent& /*event*/) {
   turtleAni->Play("Stop");
   isClicked = false;
   Restart(coTouchDelay, Brake());

@@ -26,7 +26,6 @@ class TurtleMover final : public Component, public PressHandler {
   float speed = 0;
 
   RoutineHandle coTouchDelay;
-  Grip grip;
   bool isClicked = false;
   /// It was let go only a moment ago.
   bool isMoveBraked = false;

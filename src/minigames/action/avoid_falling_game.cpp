@@ -55,11 +55,9 @@ void AvoidFallingItem::OnEnable() {
 
 Routine AvoidFallingItem::MoveItem() {
   const Vec2 heading = Heading(moveTo);
-  // When the stage ends, whatever is still in the air ends as if it had landed, so that nothing
-  // hangs over the result.
   for (bool hasArrived = false; !hasArrived;) {
     co_await NextFrame();
-    if (isTimeGame && Stage().IsGameFinished()) break;
+    if (isTimeGame && Stage().IsGameFinished()) co_return;
     if (Stage().IsGamePause() || heading == Vec2(0, 0)) continue;
     const float rest = glm::dot(endPos->Position() - Object().Position(), heading);
     Object().SetPosition(Object().Position() + heading * std::min(speed, rest));

@@ -22,7 +22,7 @@ class AvoidFallingItem final : public Component {
   Direction moveTo = Direction::None;
   Ref<Animator> aniControl;
   std::string startAni;
-  /// Played on arrival, or when a timed stage ends first; without it the object is destroyed then.
+  /// Played on arrival; without it the object is destroyed there.
   std::string endAni;
   float speed = 0;
   Ref<SceneObject> endPos;

@@ -41,6 +41,17 @@ TEST_F(ActionGamesTest, DropsPourAfterTheForcedTime) {
   EXPECT_GE(SeeAll("Drop").size(), before + 20);
 }
 
+TEST_F(ActionGamesTest, ATimeGameThatIsOverLeavesItsDropsWhereTheyAre) {
+  StartDrops("Down", "isTimeGame: true, dropGapMax: 0.5, speedMin: 1");
+  Play("until active ResultEffect");
+  const auto drops = SeeAll("Drop");
+  ASSERT_GE(drops.size(), 10U);
+  Play("wait 1");
+  const auto later = SeeAll("Drop");
+  ASSERT_EQ(later.size(), drops.size());
+  for (size_t i = 0; i < drops.size(); ++i) EXPECT_EQ(later[i].rect.Center(), drops[i].rect.Center());
+}
+
 TEST_F(ActionGamesTest, WithoutAnHourglassTheLastCatGoesAtOnceAndAPusherHoldsItDown) {
   scratch.Write("content/Prefabs/Game/Game19.yaml", R"yaml(
 AvoidCat: {areaTL: Limit, areaBR: Limit, catItems: Cat}

@@ -1,7 +1,7 @@
 INSERT INTO GameState (GameID, Lv, Timer, UsePad) VALUES (22, 3, 15, 2);
 INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
   (22, '털끝 하나 안 찔렸어요!', '낙엽은 맞아도 괜찮아요. 밤송이만 보세요.',
-   '가운데 다람쥐 밑은 피하고, 밤송이가 머리 위에 올 때만 화살표를 눌러 조금씩 비키세요.');
+   '다람쥐 바로 밑은 피하고, 밤송이가 머리 위에 올 때만 화살표를 눌러 조금씩 비키세요.');
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (22, 'GoAway', '앗, 따가워! 밤송이에 맞았어요.');
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (22, 3, 0);
