@@ -100,48 +100,17 @@ TEST_F(Gestures, AHoldEndsWithItsFingerOrTheBlocker) {
   EXPECT_EQ(Pings(), 0U) << "blocked";
 }
 
-TEST_F(Gestures, AHoldShowsThatItIsAtWorkAndThatItStopped) {
-  const std::string show = "onPress: Log.Note(pressed), onStop: Log.Note(stopped)";
-  BuildPad(
-      "ActionObj: {isFixedObj: true, clickKey: None}, "
-      "LongPressAction: {triggerTime: 1, triggerRange: 100, eventKey: K, " +
-          show + "}",
-      "{name: Spring, at: [0, 800], size: 200, Image: {}, ActionObj: {isFixedObj: true, clickKey: None}, "
-      "EventTargetAction: {keyID: K, isActionEnd: true}, ObjectAction: {keyID: K, target: Log, targetMethod: Ping}, "
-      "LongPressAction: {triggerTime: 1, triggerRange: 100, isReleaseEvent: true, eventKey: K, " +
-          show + "}}");
-  const auto pressed = [] { return Take() == Trace{"Log.pressed"}; };
-
-  Hold("Pad", 2);
-  EXPECT_EQ(Take(), (Trace{"Log.pressed", "Log.ping"}));
-  Tap("Pad");
-  EXPECT_EQ(Take(), (Trace{"Log.pressed", "Log.stopped"})) << "let go too soon";
-
-  Down("Pad");
-  ASSERT_TRUE(pressed());
-  Move(At(150, 0));
-  EXPECT_EQ(Take(), Trace{"Log.stopped"}) << "wandered off, still down";
-  Wait(2);
-  Up();
-  EXPECT_THAT(Take(), IsEmpty());
-
-  Down("Pad");
-  ASSERT_TRUE(pressed());
-  Stage().ScreenBlock();
-  Step();
-  EXPECT_EQ(Take(), Trace{"Log.stopped"}) << "blocked";
-  Up();
-  Stage().ScreenFree();
-
-  Down("Pad");
-  ASSERT_TRUE(pressed());
-  PauseAndResume();
-  EXPECT_EQ(Take(), Trace{"Log.stopped"}) << "paused";
-
-  Hold("Spring", 2);
-  EXPECT_EQ(Take(), (Trace{"Log.pressed", "Log.ping"}));
-  Hold("Spring", 2);
-  EXPECT_EQ(Take(), (Trace{"Log.pressed", "Log.stopped"})) << "its reaction has ended";
+TEST_F(Gestures, AHoldAndADieTellTheirContentNothingOfHowTheyStopped) {
+  // A hold that comes to nothing, and a die let go by a straying finger, do so without a word: content
+  // shows them through the pointer's own events.
+  const std::pair<const char*, const char*> fields[] = {
+      {"LongPressAction: {onPress: Log.Ping}", "LongPressAction has no field \"onPress\""},
+      {"LongPressAction: {onStop: Log.Ping}", "LongPressAction has no field \"onStop\""},
+      {"ShakeDiceGameSensor: {onStop: Log.Ping}", "ShakeDiceGameSensor has no field \"onStop\""},
+  };
+  for (const auto& [line, complaint] : fields) {
+    EXPECT_THAT(LoadError(std::string("name: Pad\n") + line), ::testing::HasSubstr(complaint));
+  }
 }
 
 TEST_F(Gestures, ASlideThatIsSwitchedOffInItsClipCanSlideAgain) {

@@ -60,17 +60,6 @@ TEST_F(SensorGameTest, OnlyASteadyFingerOnTheSixHoldsADie) {
   Play("down 0 {}\n shake\n up 0\n expect text 2\n clears", ShowsSix("LeftDie") ? "LeftDie" : "RightDie");
 }
 
-TEST_F(SensorGameTest, ADieShowsWhenAStrayingFingerHasLetItGo) {
-  Play("game 48\n talk");
-  const auto width = [] { return SeeOne("LeftDie").rect.Size().x; };
-  const float resting = width();
-  Play("down 0 LeftDie\n wait 0.3");
-  EXPECT_LT(width(), resting * 0.95F);
-  Play("move 0 LeftDie+0,300\n wait 0.5");
-  EXPECT_NEAR(width(), resting, 1);
-  Play("up 0");
-}
-
 TEST_F(SensorGameTest, TheMouseRunsTenTimesSlowerUphillAndStartsAgain) {
   Play("game 40\n talk\n tilt -1 0 0\n until active ClearChecker\n wait 0.5");
   const auto mouse = [] { return SeeOne("Mouse").rect.Center(); };

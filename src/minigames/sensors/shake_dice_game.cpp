@@ -18,17 +18,15 @@ void Roll(ShakeDiceGameSensor& resting, SceneObject& rolling) {
 
 void ShakeDiceGameSensor::Describe(Type<ShakeDiceGameSensor>& type) {
   type.Field("clickDistance", &ShakeDiceGameSensor::clickDistance);
-  type.Field("onStop", &ShakeDiceGameSensor::onStop);
 }
 
 void ShakeDiceGameSensor::OnPointerDown(const PointerEvent& /*event*/) { isClicked = !Stage().IsScreenBlocked(); }
 
 void ShakeDiceGameSensor::OnDrag(const PointerEvent& event) {
-  if (!isClicked || Stage().IsScreenBlocked() || clickDistance == 0) return;
+  if (Stage().IsScreenBlocked() || clickDistance == 0) return;
   if (glm::distance(event.position, event.pressPosition) < clickDistance) return;
   DebugLog("----clickDistance = {}", clickDistance);
   SetClickOff();
-  onStop.Raise();
 }
 
 void ShakeDiceGame::Describe(Type<ShakeDiceGame>& type) {

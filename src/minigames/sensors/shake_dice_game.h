@@ -2,7 +2,6 @@
 
 #include "blocks/wiring.h"
 #include "engine/resources/sprite.h"
-#include "engine/scene/message.h"
 #include "engine/ui/pointer.h"
 
 namespace oona {
@@ -22,8 +21,6 @@ class ShakeDiceGameSensor final : public Component, public PressHandler, public 
  private:
   /// A finger that strays this far has let go; 0 is never.
   float clickDistance = 0;
-  /// The hold ended by straying, which the die must show as plainly as a lifted finger.
-  Event onStop;
   bool isClicked = false;
 };
 
