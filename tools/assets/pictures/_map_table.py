@@ -19,7 +19,7 @@ BEND = 1400
 
 
 def road_x(y):
-    return 330 * math.sin(math.tau * (y - FIRST_NODE_Y) / BEND) + 60 * math.sin(math.tau * y / 3900)
+    return 330 * math.sin(math.tau * (y - FIRST_NODE_Y) / BEND) + 40 * math.sin(math.tau * y / 3900)
 
 
 def _stops(count):
