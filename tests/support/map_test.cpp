@@ -3,7 +3,6 @@
 #include "app/tov_scene_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "meta/map/oona_setter.h"
 #include "support/databases.h"
 
 namespace oona {
@@ -53,8 +52,7 @@ void MapTest::TapStage(int stage) const { Press(Node(stage)); }
 
 int MapTest::OonaStage() {
   const SceneObject& oona = Named("Oona");
-  const Vec2 place = oona.Require<OonaSetter>().PlaceOn(*oona.Parent());
-  return glm::length(oona.LocalPosition() - place) < 0.01F ? std::stoi(oona.Parent()->Name()) : 0;
+  return glm::length(oona.LocalPosition()) < 0.01F ? std::stoi(oona.Parent()->Name()) : 0;
 }
 
 std::string MapTest::PictureOf(const SceneObject& object) {

@@ -54,6 +54,11 @@ void GiftEventPopSetter::Init(const SceneObject& stage_obj) {
   comment->text = UIText(giftKey);
   accept->text = UIText("Accept");
   reject->text = UIText("Reject");
+  isOffering = true;
+}
+
+bool GiftEventPopSetter::Offers(const SceneObject& stage_obj) const {
+  return isOffering && targetStage && &targetStage->Object() == &stage_obj;
 }
 
 void GiftEventPopSetter::ClickedAccept() {
@@ -67,8 +72,15 @@ Routine GiftEventPopSetter::GrantLater() {
   co_await Seconds(0.5F);
   PlaySfx(SoundCode::SFX_5);
 
+  isOffering = false;
   auto& box = BoxManager::Instance();
   SaveTransaction transaction;
+  // Paid only while the save still holds it: once taken it is not paid again.
+  const auto row = box.GetStages(stageID);
+  if (!row || IsNone(row->Gift)) {
+    RemoveFromNode();
+    co_return Finish();
+  }
   const int catfood = box.AddHavings(HaveID::Catfood, Global::GIFT_CATFOOD);
   box.SetStages_Gift(stageID);
   if (!transaction.Commit()) co_return Finish();
@@ -81,6 +93,7 @@ Routine GiftEventPopSetter::GrantLater() {
 
 void GiftEventPopSetter::ClickedReject() {
   if (std::exchange(isAnswered, true)) return;
+  isOffering = false;
   BoxManager::Instance().SetStages_Gift(stageID);
   RemoveFromNode();
   Object().Require<NoticePop>().OnCancel();

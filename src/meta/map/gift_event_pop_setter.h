@@ -15,6 +15,8 @@ class GiftEventPopSetter final : public PopSetter {
 
   /// Closes the popup when the node has no gift, or one with an unknown key.
   void Init(const SceneObject& stage_obj);
+  /// Whether it offers that node's gift and has not settled it yet.
+  bool Offers(const SceneObject& stage_obj) const;
 
  private:
   void ClickedAccept();
@@ -30,6 +32,7 @@ class GiftEventPopSetter final : public PopSetter {
   int stageID = 0;
   std::string giftKey;
   bool isAnswered = false;
+  bool isOffering = false;
 };
 
 }  // namespace oona

@@ -39,8 +39,6 @@ void MapStageSetter::Describe(Type<MapStageSetter>& type) {
 
 int MapStageSetter::StageID() const { return ParseInt(Object().Name()).value_or(0); }
 
-const SceneObject& MapStageSetter::NumberLabel() const { return stageNumber->Object(); }
-
 bool MapStageSetter::HasGift() const { return data && !IsNone(data->Gift); }
 
 void MapStageSetter::ClickedStage() { MainSceneManager::Live().ClickedStageAction(StageID()); }

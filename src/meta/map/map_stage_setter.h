@@ -22,8 +22,6 @@ class MapStageSetter final : public Component {
   /// None until the node has loaded.
   const std::optional<Stages>& GetStageData() const { return data; }
   bool HasGift() const;
-  /// The label with the stage's number, which nothing on the map may hide.
-  const SceneObject& NumberLabel() const;
 
   void RefreshUI(bool isDataReload);
   void RemoveAds() { RemoveMark("StageAds"); }

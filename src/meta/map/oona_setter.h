@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace oona {
@@ -21,12 +20,7 @@ class OonaSetter final : public Component {
   /// Stamps her feet before a blocked stage.
   void PlayRollFeet();
 
-  /// Where she stands on a node, in its own space: at the back of its board, or beside it where she
-  /// would hide the number of a node close by.
-  Vec2 PlaceOn(const SceneObject& node) const;
-
  private:
-  void OnCreate() override;
   void Validate(const Validator& check) const override;
 
   Routine Walk();
@@ -40,8 +34,6 @@ class OonaSetter final : public Component {
   /// The share of the remaining way that she covers in a step.
   float speed = 0.15F;
 
-  /// Her figure in her own space, unscaled.
-  Rect restingFigure;
   Ref<SceneObject> startTarget;
   Ref<SceneObject> endTarget;
   RoutineHandle coWalk;

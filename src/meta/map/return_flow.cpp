@@ -115,6 +115,11 @@ void MainSceneManager::CallbackReviewPopRightBtn(const std::string& msg) {
 }
 
 void MainSceneManager::CreateGiftEventPop(SceneObject& stage_obj) const {
+  // Arriving again while its gift is still offered, as closing another gift's prize does, offers nothing new.
+  for (const SceneObject* popup : popupParent->Children()) {
+    const auto* event = popup->Get<GiftEventPopSetter>();
+    if (event && event->Offers(stage_obj)) return;
+  }
   // Shown before it is filled, so that it can close itself over a gift that it does not know.
   SceneObject& popup = CreatePopup(Utility::GetPrefabs_MainPopup("GiftEventPop"), popupParent);
   ShowPopup(popup);

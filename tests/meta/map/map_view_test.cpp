@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/image.h"
 #include "meta/map/map_stage_setter.h"
 #include "meta/map/oona_setter.h"
@@ -56,7 +61,7 @@ TEST_F(MapViewTest, NodesAndTilesWorkOnlyNearTheScreen) {
 }
 
 TEST_F(MapViewTest, ANodeShowsWhatItsStageHolds) {
-  StartOnMap(R"(UPDATE NewStage SET Rescue = 'o', ObjImg = 'Block1';
+  StartOnMap(R"(UPDATE NewStage SET Usable = 1, Rescue = 'o', ObjImg = 'Block1';
                 UPDATE NewStage SET Ads = 1, Bonus = 1, Rescue = ' x ' WHERE StageID = 4)",
              1);
   const auto isCovered = [](int stage) { return Node(stage).FindDescendant("Block")->IsActive(); };
@@ -90,22 +95,82 @@ TEST_F(MapViewTest, TheBonusStageAtTheEndStrandsNeitherOonaNorTheView) {
   EXPECT_THAT(OpenPopups(), ElementsAre("ComingSoonPop"));
 }
 
-TEST_F(MapViewTest, OonaHidesTheNumberOfNoNodeWhereverSheStands) {
-  StartOnMap();
-  SceneObject& oona = Named("Oona");
-  const SceneObject& body = *oona.FindDescendant("Body");
-  for (int stage = 1; stage <= 80; ++stage) {
-    oona.Require<OonaSetter>().RefresfPos(&Node(stage));
-    Wait(0.1F);
-    // As high as her cheer lifts her.
+TEST_F(MapViewTest, OonaStandsOnTheNodeSheWalksToOrIsPutOn) {
+  StartOnMap("", 5);
+  const auto isOn = [](int stage) { return glm::length(Named("Oona").Position() - Node(stage).Position()) < 0.01F; };
+  ReturnFromClear(6);
+  EXPECT_TRUE(isOn(7)) << "at the end of her walk";
+  EnterMap();
+  EXPECT_TRUE(isOn(7)) << "put there";
+}
+
+// Every stage holds a cat, and either none or every one is covered, which lifts its marks.
+class MapLayoutTest : public MapTest, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Her figure as high as her cheer lifts her, and the marks over her as large as their pulse makes them.
+  static std::vector<Rect> OonaAndHerMarks(int stage) {
+    const SceneObject& body = *Named("Oona").FindDescendant("Body");
     Rect figure = body.WorldBounds();
     figure.max.y += 60 * body.WorldScale().y;
-    for (int other = 1; other <= 80; ++other) {
-      const Rect number = Node(other).Require<MapStageSetter>().NumberLabel().WorldBounds();
-      EXPECT_TRUE(other == stage || !figure.Overlaps(number)) << "on " << stage << " she hides " << other;
+    std::vector<Rect> seen{figure};
+    for (const Rect& mark : MarksAt(stage)) seen.push_back(mark);
+    return seen;
+  }
+  /// Its number and its marks, each at its largest.
+  static std::vector<Rect> NumberAndMarks(int stage) {
+    std::vector<Rect> seen{Node(stage).FindDescendant("Number")->WorldBounds()};
+    for (const Rect& mark : MarksAt(stage)) seen.push_back(mark);
+    return seen;
+  }
+
+ private:
+  static std::vector<Rect> MarksAt(int stage) {
+    std::vector<Rect> seen;
+    for (const SceneObject* mark : Node(stage).FindDescendant("Marks")->Children()) {
+      const Vec2 pivot = mark->Position();
+      const float grow = 1.2F / mark->Scale().x;
+      const Rect bounds = mark->WorldBounds();
+      seen.push_back({pivot + (bounds.min - pivot) * grow, pivot + (bounds.max - pivot) * grow});
+    }
+    return seen;
+  }
+};
+
+TEST_P(MapLayoutTest, OonaHidesTheNumberOfNoNodeWhereverSheStands) {
+  StartOnMap(fmt::format(R"(WITH RECURSIVE chain (id) AS (SELECT 14 UNION ALL SELECT id + 1 FROM chain WHERE id < 80)
+                            INSERT INTO NewStage (StageID, Parent, FixedGame) SELECT id, id - 1, 201 FROM chain;
+                            UPDATE NewStage SET Usable = 1, Rescue = 'o', ObjImg = '{}')",
+                         GetParam()));
+  // Skipped, so that the view may go anywhere and every stage keeps its mark.
+  for (int stage = 1; stage < 80; ++stage) Box().SetStages_WinToSkip(stage);
+  // The nodes near the screen load; those that can come near her are no further than two stages away.
+  constexpr int kReach = 2;
+  for (int middle = 1 + kReach; middle - kReach <= 80; middle += 2 * kReach + 1) {
+    Global::selectedStageID = middle;
+    EnterMap();
+    const int first = std::max(middle - kReach, 1);
+    const int last = std::min(middle + kReach, 80);
+    for (int stage = first; stage <= last; ++stage) {
+      ASSERT_THAT(MarksOf(stage), testing::Contains("StageCat")) << stage;
+      Global::currentStageID = stage;
+      if (stage > first) Node(stage - 1).Require<MapStageSetter>().RefreshUI(false);
+      Named("Oona").Require<OonaSetter>().RefresfPos(&Node(stage));
+      Wait(0.1F);
+      const std::vector<Rect> hers = OonaAndHerMarks(stage);
+      for (int other = std::max(first - kReach, 1); other <= std::min(last + kReach, 80); ++other) {
+        if (other == stage) continue;
+        const std::vector<Rect> its = NumberAndMarks(other);
+        ASSERT_EQ(its.size(), 2) << other << " has its mark";
+        for (const Rect& thing : its) {
+          for (const Rect& hiding : hers)
+            EXPECT_FALSE(hiding.Overlaps(thing)) << "on " << stage << " she hides " << other;
+        }
+      }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Covered, MapLayoutTest, testing::Values("x", "Block1"));
 
 TEST_F(MapViewTest, TheCloudsDriftAndWrapWithoutLeavingAGap) {
   StartOnMap();

@@ -220,6 +220,39 @@ INSTANTIATE_TEST_SUITE_P(Each, GiftOnTheWayTest,
                                                       "UPDATE NewStage SET Ads = 1 WHERE StageID = 3", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Stage 2 is entered before she gets there, so both its gift and stage 3's, where she stands once back,
+// wait for an answer.
+TEST_F(GiftTest, TwoNeighbouringGiftsAreEachOfferedAndPaidOnce) {
+  StartOnMap("UPDATE NewStage SET Gift = 'Insta_Oona' WHERE StageID IN (2, 3)");
+  EnterWhileSheWalksTo(2);
+  ReturnFromClear(2);
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftEventPop", "GiftEventPop"));
+
+  Press("Left");
+  Wait(1);
+  EXPECT_EQ(Catfood(), 6);
+  Press("Done");
+  EXPECT_THAT(OpenPopups(), ElementsAre("GiftEventPop"));
+  Press("Left");
+  Wait(1);
+  Press("Done");
+  EXPECT_THAT(OpenPopups(), IsEmpty());
+  EXPECT_EQ(Catfood(), 7);
+  EXPECT_EQ(CatfoodShown(), "7");
+  EXPECT_THAT(MarksOf(3), IsEmpty());
+  EXPECT_EQ(OonaStage(), 3);
+}
+
+TEST_F(GiftTest, AGiftTakenMeanwhileIsNotPaidAgain) {
+  ReachGift("Brisklane");
+  Box().SetStages_Gift(2);
+  Press("Left");
+  Wait(1);
+  EXPECT_EQ(Catfood(), 5);
+  EXPECT_THAT(OpenPopups(), IsEmpty());
+  EXPECT_THAT(MarksOf(2), IsEmpty());
+}
+
 TEST_F(GiftTest, AnUnknownGiftDoesNotStandInTheWay) {
   ReachGift("Nobody");
   TapStage(2);

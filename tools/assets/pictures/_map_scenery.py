@@ -102,6 +102,7 @@ class Scenery:
         return not (
             any(prop.meets(other.x, other.y + other.height * 0.4, other.width * 0.45, other.height * 0.4) for other in self.props)
             or any(prop.meets(x, y, POND[0] + 20, POND[1] + 20) for _, x, y in self.ponds)
-            or any(prop.meets(x, y + 90, 130, 190) for x, y in NODES.values())
+            # A node with Oona on it and the mark over her.
+            or any(prop.meets(x, y + 240, 130, 340) for x, y in NODES.values())
             or any(prop.meets(x, y, 90, 80) for x, y in ROAD[::2] + SIDE_PATH)
         )

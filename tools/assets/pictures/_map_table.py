@@ -6,38 +6,39 @@ from dataclasses import dataclass
 WIDTH = 1920
 TILE = 1000
 FIRST_NODE_Y = 640
-NODE_GAP = 420  # along the road
 
 # The save finds the next and the last won stage by id, so the bonus stage has the highest id that
 # can be won, and its side path leaves the road at the last stage.
 LAST_STAGE, BONUS_STAGE, COMING_SOON = 78, 79, 80
 STAGES_PER_LAND = 10
 
+# The road swings from side to side once in a bend, and a node lies at every bend and at every crossing
+# of the middle between them. So the stage above Oona's lies well aside, and the one straight above her
+# a whole bend up: neither she, standing on her node, nor the mark over her hides its number or mark.
+BEND = 1400
+
 
 def road_x(y):
-    return 330 * math.sin(math.tau * (y - 760) / 1480) + 60 * math.sin(math.tau * y / 3900)
+    return 330 * math.sin(math.tau * (y - FIRST_NODE_Y) / BEND) + 40 * math.sin(math.tau * y / 3900)
 
 
 def _stops(count):
-    """Points of the road, one node gap apart."""
-    y, walked = FIRST_NODE_Y, NODE_GAP
-    while count:
-        if walked >= NODE_GAP:
-            yield round(road_x(y)), y
-            count, walked = count - 1, 0
-        walked += math.hypot(road_x(y + 2) - road_x(y), 2)
-        y += 2
+    """Points of the road, a quarter of a bend apart."""
+    for index in range(count):
+        y = FIRST_NODE_Y + index * BEND // 4
+        yield round(road_x(y)), y
 
 
 NODES = dict(zip([*range(1, LAST_STAGE + 1), COMING_SOON], _stops(LAST_STAGE + 1)))
 _FORK_X, _FORK_Y = NODES[LAST_STAGE]
 _SIDE = -1 if NODES[COMING_SOON][0] > _FORK_X else 1
-NODES[BONUS_STAGE] = (max(-540, min(540, _FORK_X + 380 * _SIDE)), _FORK_Y + 300)
+_FORK_RISE = 360
+NODES[BONUS_STAGE] = (max(-570, min(570, _FORK_X + 400 * _SIDE)), _FORK_Y + _FORK_RISE)
 HEIGHT = math.ceil((NODES[COMING_SOON][1] + 1000) / TILE) * TILE
 
 ROAD = [(road_x(y), y) for y in range(-120, NODES[COMING_SOON][1] + 1, 20)]
 SIDE_PATH = [
-    (_FORK_X + (NODES[BONUS_STAGE][0] - _FORK_X) * t, _FORK_Y + 300 * t * t) for t in (i / 12 for i in range(13))
+    (_FORK_X + (NODES[BONUS_STAGE][0] - _FORK_X) * t, _FORK_Y + _FORK_RISE * t * t) for t in (i / 12 for i in range(13))
 ]
 
 

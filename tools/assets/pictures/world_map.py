@@ -105,7 +105,7 @@ def road():
 def bridges():
     for y in (BORDERS[index] for index, land in enumerate(LANDS) if land.river):
         slope = math.atan2(road_x(y + 40) - road_x(y - 40), 80)
-        reach = round(70 + 45 / math.cos(slope))
+        reach = round(50 + 45 / math.cos(slope))
         planks = (box(-100, top, 200, 30, 8, "#DDA56C") for top in range(-reach, reach - 20, 36))
         rails = (box(x, -reach - 10, 22, 2 * reach + 20, 11, "#9C6644") for x in (-112, 90))
         deck = box(-94, -reach, 188, 2 * reach, 8, "#B9814F")
