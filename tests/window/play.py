@@ -35,6 +35,12 @@ BLANK_SHARE = 0.995
 BLOCK = 6
 # A block differs when a channel of it is this much off.
 BLOCK_DIFFERENCE = 40
+# While a scene changes or a popup opens, the window is read this often, and a frame is kept when the next
+# reading shows it too: a reading taken while the display copies a new frame in would be torn.
+CLOSE_GAP = 0.004
+STEADY = 0.02
+# The colour of the bars beside the logical screen.
+BARS = (0x2B, 0x1F, 0x26)
 
 
 class Failure(Exception):
@@ -56,14 +62,35 @@ def viewport(window):
     return ((window[0] - size[0]) // 2, (window[1] - size[1]) // 2, size[0], size[1])
 
 
+def blocks(picture):
+    """The picture's mean colour in each block."""
+    height, width = (dimension // BLOCK * BLOCK for dimension in picture.shape[:2])
+    return picture[:height, :width].reshape(height // BLOCK, BLOCK, width // BLOCK, BLOCK, 3).mean(axis=(1, 3),
+                                                                                                dtype=np.float32)
+
+
+def block_difference(first, second):
+    """The share of blocks that differ, between two pictures' blocks."""
+    return (np.abs(first - second).max(axis=2) > BLOCK_DIFFERENCE).mean()
+
+
 def difference(first, second):
     """The share of blocks in which two pictures of one size differ."""
-    height, width = (dimension // BLOCK * BLOCK for dimension in first.shape[:2])
+    return block_difference(blocks(first), blocks(second))
 
-    def blocks(picture):
-        return picture[:height, :width].reshape(height // BLOCK, BLOCK, width // BLOCK, BLOCK, 3).mean(axis=(1, 3))
 
-    return (np.abs(blocks(first) - blocks(second)).max(axis=2) > BLOCK_DIFFERENCE).mean()
+def fitted(picture, window):
+    """The picture of a window, its logical screen scaled to fit that of a window of another size, between bars:
+    what the game shows while it paints its first frame at a new size."""
+    old = (picture.shape[1], picture.shape[0])
+    left, top, width, height = viewport(old)
+    new_left, new_top, new_width, new_height = viewport(window)
+    scale = min(new_width / width, new_height / height)
+    size = (max(round(width * scale), 1), max(round(height * scale), 1))
+    screen = Image.fromarray(np.ascontiguousarray(picture[top:top + height, left:left + width]).astype(np.uint8))
+    canvas = Image.new("RGB", window, BARS)
+    canvas.paste(screen.resize(size), (new_left + (new_width - size[0]) // 2, new_top + (new_height - size[1]) // 2))
+    return np.asarray(canvas).astype(np.int16)
 
 
 class Headless:
@@ -252,6 +279,19 @@ class Recorder(threading.Thread):
         self.has_drawn = False
         # The last few frames, to show what came before a blank one.
         self.recent = []
+        # While it is a list, each steady frame that differs from the one before goes in, with its blocks.
+        self.kept = None
+        self.unsteady = None
+
+    def keep_frames(self):
+        with self.lock:
+            self.kept = []
+            self.unsteady = None
+
+    def take_kept(self):
+        with self.lock:
+            kept, self.kept = self.kept, None
+        return kept
 
     def run(self):
         last = time.monotonic()
@@ -261,13 +301,28 @@ class Recorder(threading.Thread):
                     picture = self.window.picture()
                 except (ValueError, OSError):
                     picture = None
+                if picture is not None and self.kept is not None:
+                    self.keep_steady(picture)
             now = time.monotonic()
             self.longest_gap = max(self.longest_gap, now - last) if self.frames else 0.0
             last = now
             if picture is not None:
                 self.frames += 1
                 self.look(picture)
-            time.sleep(max(0.0, CAPTURE_GAP - (time.monotonic() - now)))
+            gap = CLOSE_GAP if self.kept is not None else CAPTURE_GAP
+            time.sleep(max(0.0, gap - (time.monotonic() - now)))
+
+    def keep_steady(self, picture):
+        reading = (picture, blocks(picture.astype(np.float32)))
+        earlier, self.unsteady = self.unsteady, reading
+        if earlier is None or earlier[0].shape != picture.shape:
+            return
+        if block_difference(earlier[1], reading[1]) > STEADY:
+            return
+        if self.kept and self.kept[-1][0].shape == picture.shape and \
+                block_difference(self.kept[-1][1], earlier[1]) <= 0.002:
+            return
+        self.kept.append(earlier)
 
     def look(self, picture):
         sample = picture[::4, ::4].reshape(-1, 3)
@@ -363,12 +418,35 @@ class Play:
         self.headless(f"key {playtest_key}")
         self.settle(settle)
 
-    def resize(self, size, settle=1.5):
+    def resize(self, size, seconds=1.0, settle=1.5, tolerance=0.04):
+        """Every frame that the window shows at its new size is a whole picture of the game at that size, or the
+        last one before, fitted in."""
         self.catch_up()
         with self.recorder.lock:
-            self.window.resize(size)
+            before = self.window.picture().astype(np.int16)
+        self.recorder.keep_frames()
+        self.window.resize(size)
+        started = time.monotonic()
         self.headless(f"resize {size[0]}x{size[1]}")
         self.size = size
+        references = [blocks(fitted(before, size))]
+        shot = os.path.join(self.work, "resized.png")
+        for _ in range(round(seconds * 60)):
+            self.headless.wait(1 / 60)
+            self.headless(f"shot {shot}")
+            references.append(blocks(np.asarray(Image.open(shot).convert("RGB")).astype(np.int16)))
+        time.sleep(max(0.0, started + seconds - time.monotonic()))
+        kept = self.recorder.take_kept()
+        for number, (picture, picture_blocks) in enumerate(kept):
+            if picture.shape[:2] != (size[1], size[0]):
+                continue
+            best = min(block_difference(picture_blocks, reference) for reference in references)
+            if best > tolerance:
+                Image.fromarray(picture).save(os.path.join(self.keep, f"resized-window-{number}.png"))
+                raise Failure(f"resized to {size[0]}x{size[1]}: the window showed a frame that is neither a whole "
+                              f"picture at that size nor the last one fitted in ({best:.1%} off)")
+        print(f"  {time.monotonic() - self.started:5.1f} s, resized to {size[0]}x{size[1]}: {len(kept)} frames of the "
+              f"window, each whole", flush=True)
         self.settle(settle)
 
     def tap_through(self, popup, button, limit=12):
@@ -410,6 +488,72 @@ class Play:
             raise Failure(f"{moment}: {differing:.1%} of the window differs from the headless picture")
         return window
 
+    def transition(self, moment, act, commands, seconds=1.5, tolerance=0.04):
+        """A scene change or a popup's opening, which `act` sets off in the window and `commands`, of a step
+        each, in the headless game. Every frame that the window
+        shows meanwhile must be a whole picture of some step of the headless game: the one before, one of what
+        follows, or one of a fade between them. A headless picture is taken for whole where it is close to a
+        neighbouring step's, so that a frame with parts missing, which the next one fills in, is none."""
+        self.catch_up()
+        self.moments += 1
+        name = f"{self.moments:02d}-" + re.sub(r"[^0-9A-Za-z]+", "-", moment).strip("-")
+        shots = []
+
+        def shoot():
+            shot = os.path.join(self.work, f"{name}-{len(shots):03d}.png")
+            self.headless(f"shot {shot}")
+            shots.append(np.asarray(Image.open(shot).convert("RGB")).astype(np.int16))
+            os.remove(shot)
+
+        shoot()
+        self.recorder.keep_frames()
+        act()
+        started = time.monotonic()
+        kept = None
+        for command in commands:
+            self.headless(command)
+            self.headless.time += 1 / 60
+            shoot()
+        for _ in range(round(seconds * 60)):
+            self.headless.wait(1 / 60)
+            shoot()
+            if kept is None and time.monotonic() > started + seconds + 0.3:
+                kept = self.recorder.take_kept()
+        if kept is None:
+            time.sleep(max(0.0, started + seconds + 0.3 - time.monotonic()))
+            kept = self.recorder.take_kept()
+
+        shot_blocks = [blocks(shot) for shot in shots]
+        steady = [index for index in range(len(shots))
+                  if any(0 <= other < len(shots) and block_difference(shot_blocks[index], shot_blocks[other]) <= 0.05
+                         for other in (index - 1, index + 1))]
+        whole = [shot_blocks[index] for index in steady]
+        worst = 0.0
+        for number, (picture, picture_blocks) in enumerate(kept):
+            if picture.shape != shots[0].shape:
+                continue
+            differences = [block_difference(picture_blocks, shot) for shot in whole]
+            best = min(differences) if differences else 1.0
+            worst = max(worst, best)
+            if best > tolerance:
+                Image.fromarray(picture).save(os.path.join(self.keep, f"{name}-window-{number}.png"))
+                if whole:
+                    closest = shots[steady[int(np.argmin(differences))]]
+                    Image.fromarray(closest.astype(np.uint8)).save(
+                        os.path.join(self.keep, f"{name}-closest-headless-{number}.png"))
+                raise Failure(f"{moment}: the window showed a frame that is no whole picture of the game "
+                              f"({best:.1%} of it differs from the closest one)")
+        print(f"  {time.monotonic() - self.started:5.1f} s, {moment}: {len(kept)} frames of the window, "
+              f"each whole ({worst:.1%} off at most)", flush=True)
+
+    def tap_into(self, name, moment, seconds=1.5, settle=1.0):
+        """A tap that changes the scene or opens a popup, with every frame of the change looked at."""
+        self.compare(f"before a tap on {name}", quiet=True)
+        point = self.center(name)
+        self.transition(moment, lambda: self.window.click(point),
+                        [f"down 0 {point[0]:.1f},{point[1]:.1f}", "up 0"], seconds)
+        self.settle(settle)
+
     def expect_change(self, before, moment):
         """The window shows something else than `before`: the last touch landed."""
         with self.recorder.lock:
@@ -440,7 +584,7 @@ def prologue_and_first_stage(play, fail_first=False, resize_to=None):
     play.tap_through("ProloguePop", "Panel/Next")
     play.settle(1)
     play.compare("map")
-    play.tap("Stages/1/Board", settle=2)
+    play.tap_into("Stages/1/Board", "into stage 1")
     play.compare("stage 1 talk")
     play.tap_through("QuizPop", "Panel/Bubble")
     play.settle(1)
@@ -484,12 +628,12 @@ def journey(play, resize_to=None):
         play.compare("the prize of the bonus game")
         play.tap(f"{play.headless.top_popup()}/Panel/BtnDone", settle=1.5)
 
-    play.tap("CorrectPop/Panel/BtnNextLv", settle=3)
+    play.tap_into("CorrectPop/Panel/BtnNextLv", "back to the map", seconds=2.5)
     play.until("the map", lambda: play.headless.scene() == "Main")
     play.settle(2)
     play.compare("map after stage 1")
 
-    play.tap("BottomBar/Home", settle=1)
+    play.tap_into("BottomBar/Home", "into the home", seconds=2)
     play.until("the home", lambda: play.headless.scene() == "Home")
     play.settle(2)
     before = play.compare("home", tolerance=0.06)
@@ -514,7 +658,7 @@ def journey(play, resize_to=None):
     play.until("the map", lambda: play.headless.scene() == "Main")
     play.settle(2)
 
-    play.tap("TopBar/Setting", settle=1.5)
+    play.tap_into("TopBar/Setting", "the settings opening", seconds=1)
     play.compare("settings")
     for toggle in ("BGM", "Vibration"):
         play.tap(f"SettingPop/Panel/{toggle}/Track", settle=1)
