@@ -1,6 +1,8 @@
 // Stages whose picture once told a player something other than what the puzzle means.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "support/play_test.h"
 
@@ -37,6 +39,24 @@ TEST_F(PlayTest, TheGrillSmokesAsManyPuffsAsTheChartShows) {
 // The cat on the fridge wears no scarf: the imp teases it for its fur.
 TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
   Play("game 28\n until text 털북숭이\n expect no text 목도리");
+}
+
+// The goal lines of the opening talk say one try the same way in every stage, and a stage that counts
+// shakes does not speak of touches.
+TEST_F(PlayTest, EveryGoalLineSaysASingleTryAsOnceAndCountsWhatTheStageCounts) {
+  for (int game = 1; game <= 79; ++game) {
+    SCOPED_TRACE(fmt::format("game {}", game));
+    Play("game {}", game);
+    std::vector<std::string> goals;
+    for (const Seen& seen : SeeAll("Challenges/Challenge/Count")) goals.push_back(seen.text.value_or(""));
+    ASSERT_FALSE(goals.empty());
+    for (const std::string& goal : goals) {
+      EXPECT_EQ(goal.find("1번"), std::string::npos) << goal;
+      if (game == 48) {
+        EXPECT_EQ(goal.find("터치"), std::string::npos) << goal;
+      }
+    }
+  }
 }
 
 }  // namespace
