@@ -36,6 +36,29 @@ TEST_F(PlayTest, TheGrillSmokesAsManyPuffsAsTheChartShows) {
   EXPECT_GT(mumble, puff);
 }
 
+// The steak cooks under the lid and its smoke is grey: the chart draws it so, and not a steak in
+// white steam. Over the half-done lid one puff, over the done one three, as the grill shows them.
+TEST_F(PlayTest, TheChartDrawsTheShutLidAndTheGrillsOwnSmoke) {
+  Play("game 7\n talk");
+  const Rect chart = SeeOne("Chart").rect;
+  std::vector<Rect> lids;
+  std::vector<Rect> puffs;
+  for (const Seen& seen : SeeAll()) {
+    if (!seen.sprite || !chart.Contains(seen.rect.Center())) continue;
+    if (seen.sprite->ends_with("Game/7/Lid")) lids.push_back(seen.rect);
+    if (seen.sprite->ends_with("Game/7/Puff1") || seen.sprite->ends_with("Game/7/Puff2")) puffs.push_back(seen.rect);
+  }
+  ASSERT_EQ(lids.size(), 3U);
+  std::ranges::sort(lids, {}, [](const Rect& lid) { return lid.min.x; });
+  std::vector<int> over(3, 0);
+  for (const Rect& puff : puffs) {
+    for (std::size_t i = 0; i < lids.size(); ++i) {
+      if (puff.min.y > lids[i].min.y && puff.Center().x > lids[i].min.x && puff.Center().x < lids[i].max.x) ++over[i];
+    }
+  }
+  EXPECT_THAT(over, ::testing::ElementsAre(0, 1, 3));
+}
+
 // The cat on the fridge wears no scarf: the imp teases it for its fur.
 TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
   Play("game 28\n until text 털북숭이\n expect no text 목도리");
