@@ -59,6 +59,25 @@ TEST_F(PlayTest, TheChartDrawsTheShutLidAndTheGrillsOwnSmoke) {
   EXPECT_THAT(over, ::testing::ElementsAre(0, 1, 3));
 }
 
+// Nothing but the puzzle said that the barrel turns: the paw prints now go on behind it, and a rut
+// in the sand runs round its foot.
+TEST_F(PlayTest, ThePawPrintsGoBehindTheBarrelThatStandsInARut) {
+  Play("game 57\n talk");
+  const Rect barrel = SeeOne("Barrel").rect;
+  const auto all = SeeAll();
+  const auto barrelAt = std::ranges::find_if(
+      all, [](const Seen& seen) { return seen.IsCalled("/GameScene/Canvas/GameParent/Game57/Barrel"); });
+  ASSERT_NE(barrelAt, all.end());
+  const auto behind = std::ranges::count_if(all.begin(), barrelAt, [&](const Seen& seen) {
+    return seen.sprite && seen.sprite->ends_with("UI/Paw") && seen.rect.Overlaps(barrel);
+  });
+  EXPECT_GE(behind, 1);
+  const Rect rut = SeeOne("Groove").rect;
+  EXPECT_LT(rut.min.x, barrel.min.x);
+  EXPECT_GT(rut.max.x, barrel.max.x);
+  EXPECT_LT(rut.min.y, barrel.min.y);
+}
+
 // The cat on the fridge wears no scarf: the imp teases it for its fur.
 TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
   Play("game 28\n until text 털북숭이\n expect no text 목도리");

@@ -7,7 +7,7 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (57, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (57, 'Imp', 'Laugh', 1, '해적 고양이가 통에 끼었네!' || char(10) || '장난감 칼을 꽂으면 튀어나올걸?'),
-  (57, 'Oona', 'Think', 0, '경비 아저씨가 깨지 않게' || char(10) || '살살 꺼내 줘야 해.');
+  (57, 'Oona', 'Think', 0, '발자국이 통 뒤로 이어지네?' || char(10) || '경비 아저씨가 깨지 않게 살살 꺼내자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (57, 'Oona', 'Cheer', 0, '뒤에 문이 있었네!'),
   (57, 'Imp', 'Angry', 1, '칼을 다섯 자루나 준비했는데!');
