@@ -1,6 +1,8 @@
 // Stages whose picture once told a player something other than what the puzzle means.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "support/play_test.h"
 
@@ -34,9 +36,69 @@ TEST_F(PlayTest, TheGrillSmokesAsManyPuffsAsTheChartShows) {
   EXPECT_GT(mumble, puff);
 }
 
+// The steak cooks under the lid and its smoke is grey: the chart draws it so, and not a steak in
+// white steam. Over the half-done lid one puff, over the done one three, as the grill shows them.
+TEST_F(PlayTest, TheChartDrawsTheShutLidAndTheGrillsOwnSmoke) {
+  Play("game 7\n talk");
+  const Rect chart = SeeOne("Chart").rect;
+  std::vector<Rect> lids;
+  std::vector<Rect> puffs;
+  for (const Seen& seen : SeeAll()) {
+    if (!seen.sprite || !chart.Contains(seen.rect.Center())) continue;
+    if (seen.sprite->ends_with("Game/7/Lid")) lids.push_back(seen.rect);
+    if (seen.sprite->ends_with("Game/7/Puff1") || seen.sprite->ends_with("Game/7/Puff2")) puffs.push_back(seen.rect);
+  }
+  ASSERT_EQ(lids.size(), 3U);
+  std::ranges::sort(lids, {}, [](const Rect& lid) { return lid.min.x; });
+  std::vector<int> over(3, 0);
+  for (const Rect& puff : puffs) {
+    for (std::size_t i = 0; i < lids.size(); ++i) {
+      if (puff.min.y > lids[i].min.y && puff.Center().x > lids[i].min.x && puff.Center().x < lids[i].max.x) ++over[i];
+    }
+  }
+  EXPECT_THAT(over, ::testing::ElementsAre(0, 1, 3));
+}
+
+// Nothing but the puzzle said that the barrel turns: the paw prints now go on behind it, and a rut
+// in the sand runs round its foot.
+TEST_F(PlayTest, ThePawPrintsGoBehindTheBarrelThatStandsInARut) {
+  Play("game 57\n talk");
+  const Rect barrel = SeeOne("Barrel").rect;
+  const auto all = SeeAll();
+  const auto barrelAt = std::ranges::find_if(
+      all, [](const Seen& seen) { return seen.IsCalled("/GameScene/Canvas/GameParent/Game57/Barrel"); });
+  ASSERT_NE(barrelAt, all.end());
+  const auto behind = std::ranges::count_if(all.begin(), barrelAt, [&](const Seen& seen) {
+    return seen.sprite && seen.sprite->ends_with("UI/Paw") && seen.rect.Overlaps(barrel);
+  });
+  EXPECT_GE(behind, 1);
+  const Rect rut = SeeOne("Groove").rect;
+  EXPECT_LT(rut.min.x, barrel.min.x);
+  EXPECT_GT(rut.max.x, barrel.max.x);
+  EXPECT_LT(rut.min.y, barrel.min.y);
+}
+
 // The cat on the fridge wears no scarf: the imp teases it for its fur.
 TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
   Play("game 28\n until text 털북숭이\n expect no text 목도리");
+}
+
+// The goal lines of the opening talk say one try the same way in every stage, and a stage that counts
+// shakes does not speak of touches.
+TEST_F(PlayTest, EveryGoalLineSaysASingleTryAsOnceAndCountsWhatTheStageCounts) {
+  for (int game = 1; game <= 79; ++game) {
+    SCOPED_TRACE(fmt::format("game {}", game));
+    Play("game {}", game);
+    std::vector<std::string> goals;
+    for (const Seen& seen : SeeAll("Challenges/Challenge/Count")) goals.push_back(seen.text.value_or(""));
+    ASSERT_FALSE(goals.empty());
+    for (const std::string& goal : goals) {
+      EXPECT_EQ(goal.find("1번"), std::string::npos) << goal;
+      if (game == 48) {
+        EXPECT_EQ(goal.find("터치"), std::string::npos) << goal;
+      }
+    }
+  }
 }
 
 }  // namespace

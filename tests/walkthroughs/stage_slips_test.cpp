@@ -80,5 +80,19 @@ TEST_F(PlayTest, APetalOnTheTurtlesShellIsNeverHalfFaded) {
   Play("tap Balloon\n clears");
 }
 
+// Each smell cloud in the kitchen rises from what gives it off; the stew's, too, is seen only over its pot.
+TEST_F(PlayTest, EverySmellCloudInTheKitchenHasASource) {
+  Play("game 76\n talk");
+  const Rect sources[] = {SeeOne("Pot").rect, SeeOne("Cheese").rect, SeeOne("Socks").rect};
+  int seen = 0;
+  for (const char* smell : {"Steam", "StewSmell", "CheeseSmell", "SockSmell"}) {
+    if (ImageAlpha(smell) <= 0) continue;
+    ++seen;
+    const Rect cloud = SeeOne(smell).rect;
+    EXPECT_TRUE(std::ranges::any_of(sources, [&](const Rect& source) { return source.Overlaps(cloud); })) << smell;
+  }
+  EXPECT_EQ(seen, 3);
+}
+
 }  // namespace
 }  // namespace oona

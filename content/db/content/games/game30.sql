@@ -6,7 +6,7 @@ INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (30, 'WhyNotFound', '이상하네요…' || char(10) || '에이스가 정말 탁자 위에 있긴 한 걸까요?'),
   (30, 'Willingly', '다 보이는데 틀리다니, 일부러 그런 거죠?');
-INSERT INTO GameChallenge (GameID, BonusIQ, BestAction) VALUES (30, 2, 1);
+INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (30, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (30, 'Imp', 'Smug', 1, '클로버 A를 찾아봐. 기회는 세 번!' || char(10) || '속임수는 절대 없어.'),
   (30, 'Imp', 'Think', 1, '훌쩍…' || char(10) || '그런데 아까부터 코가 왜 이리 간지럽지?'),

@@ -4,10 +4,10 @@ INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (57, 'GoodJump', '멋진 점프! 그런데 하필 경비 아저씨 머리 위예요.'),
   (57, 'OhDangerous', '쿵! 통을 받치던 노였어요.');
-INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (57, 2, 1);
+INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (57, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (57, 'Imp', 'Laugh', 1, '해적 고양이가 통에 끼었네!' || char(10) || '장난감 칼을 꽂으면 튀어나올걸?'),
-  (57, 'Oona', 'Think', 0, '경비 아저씨가 깨지 않게' || char(10) || '살살 꺼내 줘야 해.');
+  (57, 'Oona', 'Think', 0, '발자국이 통 뒤로 이어지네?' || char(10) || '경비 아저씨가 깨지 않게 살살 꺼내자.');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (57, 'Oona', 'Cheer', 0, '뒤에 문이 있었네!'),
   (57, 'Imp', 'Angry', 1, '칼을 다섯 자루나 준비했는데!');

@@ -4,7 +4,7 @@ INSERT INTO GameComment_Kr (GameID, Success, Hint1, Hint2) VALUES
 INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
   (75, 'SorryHide', '덤불이 너무 작아서 들켰어요.'),
   (75, 'IWasFound', '고양이 하면 상자! 아저씨도 알아요.');
-INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (75, 2, 1);
+INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (75, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (75, 'Imp', 'Smug', 1, '경비 아저씨가 쫓아온다!' || char(10) || '왼쪽일까, 오른쪽일까?'),
   (75, 'Oona', 'Think', 0, '하얀 고양이가' || char(10) || '들키지 않게 숨겨 주자.');
