@@ -37,7 +37,7 @@ BLOCK = 6
 BLOCK_DIFFERENCE = 40
 # While a scene changes or a popup opens, the window is read this often, and a frame is kept when the next
 # reading shows it too: a reading taken while the display copies a new frame in would be torn.
-CLOSE_GAP = 0.004
+CLOSE_GAP = 0.008
 STEADY = 0.02
 # The colour of the bars beside the logical screen.
 BARS = (0x2B, 0x1F, 0x26)
@@ -527,17 +527,18 @@ class Play:
         steady = [index for index in range(len(shots))
                   if any(0 <= other < len(shots) and block_difference(shot_blocks[index], shot_blocks[other]) <= 0.05
                          for other in (index - 1, index + 1))]
-        whole = [shot_blocks[index] for index in steady]
+        whole = np.stack([shot_blocks[index] for index in steady]) if steady else None
         worst = 0.0
         for number, (picture, picture_blocks) in enumerate(kept):
             if picture.shape != shots[0].shape:
                 continue
-            differences = [block_difference(picture_blocks, shot) for shot in whole]
-            best = min(differences) if differences else 1.0
+            differences = (np.abs(whole - picture_blocks).max(axis=3) > BLOCK_DIFFERENCE).mean(axis=(1, 2)) \
+                if steady else np.ones(1)
+            best = float(differences.min())
             worst = max(worst, best)
             if best > tolerance:
                 Image.fromarray(picture).save(os.path.join(self.keep, f"{name}-window-{number}.png"))
-                if whole:
+                if steady:
                     closest = shots[steady[int(np.argmin(differences))]]
                     Image.fromarray(closest.astype(np.uint8)).save(
                         os.path.join(self.keep, f"{name}-closest-headless-{number}.png"))
