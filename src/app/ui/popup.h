@@ -13,8 +13,6 @@ class UI_PopupBehaviour : public Component {
   virtual void OpenPopup();
   virtual void ClosePopup();
   bool IsOpend() const { return isOpend; }
-  /// Open, or still on its way out.
-  bool IsOnScreen() const { return isOpend || animation_HidePopup.IsPlay(); }
 
   /// A parent is hidden for as long as its child is open.
   void OpenChildPopup();
