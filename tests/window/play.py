@@ -301,8 +301,10 @@ class Recorder(threading.Thread):
                     picture = self.window.picture()
                 except (ValueError, OSError):
                     picture = None
-                if picture is not None and self.kept is not None:
-                    self.keep_steady(picture)
+                kept = self.kept
+            # Outside the lock, which the moves of the scenario wait for.
+            if picture is not None and kept is not None:
+                self.keep_steady(picture, kept)
             now = time.monotonic()
             self.longest_gap = max(self.longest_gap, now - last) if self.frames else 0.0
             last = now
@@ -312,17 +314,16 @@ class Recorder(threading.Thread):
             gap = CLOSE_GAP if self.kept is not None else CAPTURE_GAP
             time.sleep(max(0.0, gap - (time.monotonic() - now)))
 
-    def keep_steady(self, picture):
-        reading = (picture, blocks(picture.astype(np.float32)))
+    def keep_steady(self, picture, kept):
+        reading = (picture, blocks(picture))
         earlier, self.unsteady = self.unsteady, reading
         if earlier is None or earlier[0].shape != picture.shape:
             return
         if block_difference(earlier[1], reading[1]) > STEADY:
             return
-        if self.kept and self.kept[-1][0].shape == picture.shape and \
-                block_difference(self.kept[-1][1], earlier[1]) <= 0.002:
+        if kept and kept[-1][0].shape == picture.shape and block_difference(kept[-1][1], earlier[1]) <= 0.002:
             return
-        self.kept.append(earlier)
+        kept.append(earlier)
 
     def look(self, picture):
         sample = picture[::4, ::4].reshape(-1, 3)
@@ -590,8 +591,14 @@ def prologue_and_first_stage(play, fail_first=False, resize_to=None):
     play.tap_through("QuizPop", "Panel/Bubble")
     play.settle(1)
     if resize_to:
+        # Smaller, and back: a larger window shows what it has not drawn until the game draws it.
+        first_size = play.size
         play.resize(resize_to)
         play.compare(f"stage 1 at {resize_to[0]}x{resize_to[1]}")
+        play.resize(first_size)
+        play.compare(f"stage 1 at {first_size[0]}x{first_size[1]} again")
+        play.resize(resize_to)
+        play.compare(f"stage 1 at {resize_to[0]}x{resize_to[1]} again")
     if fail_first:
         play.tap("Box", settle=4)
         play.compare("stage 1 failed")
@@ -679,7 +686,7 @@ def journey(play, resize_to=None):
 
 
 def shapes(play):
-    """The journey in a window of another shape, resized to a third while the first stage is open: the
+    """The journey in a window of another shape, resized to a third and back while the first stage is open: the
     picture follows, and touches still land where things are drawn."""
     width, height = play.size
     journey(play, resize_to=(height * 9 // 21, height) if width * 4 >= height * 3 else (width, width * 4 // 3))
