@@ -24,6 +24,25 @@ std::optional<Seen> TalkOona() {
   return std::nullopt;
 }
 
+// The talk's Oona stands beside the stage's own, not over her: one dimmed behind the other showed a second
+// head and arm. False while she does not speak.
+bool CheckTheTalksOona() {
+  const auto portrait = TalkOona();
+  if (!portrait) return false;
+  for (const Seen& stage : SeeAll()) {
+    if (!InStage(stage) || !stage.sprite || stage.sprite->find("Cast/Oona/") == std::string::npos) continue;
+    const Rect& body = stage.rect;
+    const Vec2 size = body.Size();
+    EXPECT_LT(OverlapArea(body, portrait->rect), size.x * size.y / 3) << stage.path;
+    // Her head, the upper part of her picture, neither behind the talk's Oona nor just above her.
+    const Vec2 head{body.Center().x, body.max.y - size.y * 0.2F};
+    const Rect column{{portrait->rect.min.x + 60, portrait->rect.min.y},
+                      {portrait->rect.max.x - 60, portrait->rect.max.y + 250}};
+    EXPECT_FALSE(column.Contains(head)) << stage.path;
+  }
+  return true;
+}
+
 // What would answer a touch at `point` once the talk is gone: anything that takes input there but the
 // stage's backdrop, which spans the screen.
 std::vector<std::string> TakersAt(Vec2 point) {
@@ -36,8 +55,6 @@ std::vector<std::string> TakersAt(Vec2 point) {
 
 class StageTalk : public PlayTest, public ::testing::WithParamInterface<int> {};
 
-// The talk's Oona stands beside the stage's own, not over her: one dimmed behind the other showed a second
-// head and arm.
 TEST_P(StageTalk, ItsOonaStandsClearOfTheStagesOonaAndItsArrowOverNothing) {
   Play("game {}\n wait 0.5", GetParam());
   const Vec2 arrow = SeeOne("NextPage").rect.Center();
@@ -45,20 +62,7 @@ TEST_P(StageTalk, ItsOonaStandsClearOfTheStagesOonaAndItsArrowOverNothing) {
   bool oonaSpoke = false;
   // Page by page, until the popup begins to close.
   while (!SeeAll("QuizPop").empty() && SeeOne("QuizPop/Panel/Bubble").rect == bubble) {
-    if (const auto portrait = TalkOona()) {
-      oonaSpoke = true;
-      for (const Seen& stage : SeeAll()) {
-        if (!InStage(stage) || !stage.sprite || stage.sprite->find("Cast/Oona/") == std::string::npos) continue;
-        const Rect& body = stage.rect;
-        const Vec2 size = body.Size();
-        EXPECT_LT(OverlapArea(body, portrait->rect), size.x * size.y / 3) << stage.path;
-        // Her head, the upper part of her picture, neither behind the talk's Oona nor just above her.
-        const Vec2 head{body.Center().x, body.max.y - size.y * 0.2F};
-        const Rect column{{portrait->rect.min.x + 60, portrait->rect.min.y},
-                          {portrait->rect.max.x - 60, portrait->rect.max.y + 250}};
-        EXPECT_FALSE(column.Contains(head)) << stage.path;
-      }
-    }
+    oonaSpoke |= CheckTheTalksOona();
     Play("tap NextPage\n wait 0.6");
   }
   EXPECT_TRUE(oonaSpoke);
@@ -80,6 +84,17 @@ INSTANTIATE_TEST_SUITE_P(Each, StageTalk, ::testing::ValuesIn([] {
                            return games;
                          }()),
                          ::testing::PrintToStringParamName());
+
+// After a clear she has walked on, past the guard, and must stand clear of the talk that follows.
+TEST_F(PlayTest, TheClearTalksOonaStandsClearOfTheStagesOona) {
+  Play("game 70\n talk\n drag Mask OonaPoster\n tap Oona\n until active ClearTalkPop within 6\n wait 0.5");
+  bool oonaSpoke = false;
+  for (int page = 0; page < 3 && !SeeAll("ClearTalkPop").empty(); ++page) {
+    oonaSpoke |= CheckTheTalksOona();
+    Play("tap NextPage\n wait 0.6");
+  }
+  EXPECT_TRUE(oonaSpoke);
+}
 
 }  // namespace
 }  // namespace oona
