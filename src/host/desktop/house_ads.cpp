@@ -49,6 +49,7 @@ bool HouseAds::Begin(std::weak_ptr<Ad> ad) {
   if (IsShowing() || !overlay.Open()) return false;
   showing = std::move(ad);
   stepsLeft = kSteps;
+  isOver = false;
   auto& close = overlay.Part<Button>("CloseAd");
   close.onClick.Listen(close, [this](const Value&) { Close(); });
   ShowTimeLeft();
@@ -58,13 +59,19 @@ bool HouseAds::Begin(std::weak_ptr<Ad> ad) {
 void HouseAds::Advance() {
   if (!IsShowing()) return;
   overlay.Raise();
-  if (--stepsLeft > 0) return ShowTimeLeft();
+  if (--stepsLeft > 0) return isOver ? void() : ShowTimeLeft();
+  if (isOver) return overlay.Close();
   Ad::Raise(showing, AdEvent::EarnedReward);
-  Close();
+  Ad::Raise(showing, AdEvent::Closed);
+  isOver = true;
+  stepsLeft = kAnswerSteps;
+  overlay.Part<Text>("Seconds").text = "0";
+  overlay.Part<Image>("Dial").fillAmount = 0;
 }
 
 void HouseAds::Close() {
-  if (!IsShowing()) return;
+  // Once watched out, it goes when the game has answered.
+  if (!IsShowing() || isOver) return;
   overlay.Close();
   Ad::Raise(showing, AdEvent::Closed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/game_time.h"
 #include "engine/device/ad_client.h"
 #include "host/desktop/overlay.h"
 
@@ -9,6 +10,10 @@ namespace oona {
 class HouseAds final : public AdClient {
  public:
   static constexpr int kSeconds = 5;
+  /// How long a watched ad stays after it has told its end. The game grants a reward half a second after
+  /// hearing of it and changes its screen only then, so the ad covers that wait: what the player saw before
+  /// the ad does not come back for a moment in between.
+  static constexpr int kAnswerSteps = Time::kStepsPerSecond / 2 + 4;
 
   std::shared_ptr<RewardedAd> Load(const AdRequest& request, std::function<void(AdEvent)> listener) override;
   void SetMediationConsent(bool /*isGiven*/) override {}
@@ -27,6 +32,8 @@ class HouseAds final : public AdClient {
   Overlay overlay{"Prefabs/Host/HouseAd"};
   std::weak_ptr<Ad> showing;
   int stepsLeft = 0;
+  /// Its end has been told, and it waits for the game to answer.
+  bool isOver = false;
 };
 
 }  // namespace oona

@@ -1,4 +1,5 @@
 #include "app/services/gyro_sensor.h"
+#include "data/global.h"
 #include "engine/ui/input.h"
 #include "engine/ui/pointer.h"
 #include "host/common/shake.h"
@@ -131,6 +132,38 @@ TEST_F(StandIns, TheHouseAdRewardsOnlyThoseWhoWatchItOut) {
   EXPECT_THAT(watch(true), ElementsAre(Loaded, Opening, Closed));
   EXPECT_THAT(watch(false), ElementsAre(Loaded, Opening, EarnedReward, Closed));
   EXPECT_EQ(probe->clicks, 0) << "a tap went through the ad";
+}
+
+// The game grants a reward, and changes its screen, only a while after it has heard that the ad is over:
+// until then the ad stays, so that what it covered does not show again for a moment in between. Closed early,
+// there is nothing to wait for.
+TEST_F(StandIns, AWatchedHouseAdStaysUntilTheGameHasAnsweredItsReward) {
+  HouseAds ads;
+  for (const bool closesEarly : {false, true}) {
+    int step = 0;
+    int closedAt = -1;
+    const auto ad = ads.Load({}, [&](AdEvent event) {
+      if (event == AdEvent::Closed) closedAt = step;
+    });
+    Step();
+    ad->Show();
+    int goneAt = -1;
+    for (; step < (HouseAds::kSeconds + 2) * Time::kStepsPerSecond; ++step) {
+      if (step == 60 && closesEarly) Tap("CloseAd");
+      Step();
+      ads.Advance();
+      if (!ads.IsShowing() && goneAt < 0) goneAt = step;
+    }
+    ASSERT_GE(closedAt, 0);
+    if (closesEarly) {
+      EXPECT_EQ(goneAt, 60);
+    } else {
+      // The answer comes at the end of the step that delivered the end, and the wait begins there.
+      const int answeredAt = closedAt + static_cast<int>(Global::DELAY_ADS_RESULT * Time::kStepsPerSecond) + 1;
+      EXPECT_GT(goneAt, answeredAt);
+      EXPECT_LT(goneAt, answeredAt + 10) << "the ad lingers";
+    }
+  }
 }
 
 TEST(StepPacer, RunsSixtyStepsASecondOnAnyDisplayAndForgetsAStall) {
