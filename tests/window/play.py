@@ -489,13 +489,31 @@ class Play:
             raise Failure(f"{moment}: {differing:.1%} of the window differs from the headless picture")
         return window
 
-    def transition(self, moment, act, commands, seconds=1.5, tolerance=0.04):
+    def transition(self, moment, act, commands, seconds=1.5):
         """A scene change or a popup's opening, which `act` sets off in the window and `commands`, of a step
-        each, in the headless game. Every frame that the window
-        shows meanwhile must be a whole picture of some step of the headless game: the one before, one of what
-        follows, or one of a fade between them. A headless picture is taken for whole where it is close to a
-        neighbouring step's, so that a frame with parts missing, which the next one fills in, is none."""
+        each, in the headless game; see `watch`."""
         self.catch_up()
+
+        def follow(shoot):
+            act()
+            started = time.monotonic()
+            for command in commands:
+                self.headless(command)
+                self.headless.time += 1 / 60
+                shoot()
+            for _ in range(round(seconds * 60)):
+                self.headless.wait(1 / 60)
+                shoot()
+            # The window has had as long as the headless game's steps, and a little more.
+            time.sleep(max(0.0, started + seconds + 0.3 - time.monotonic()))
+
+        self.watch(moment, follow)
+
+    def watch(self, moment, follow, tolerance=0.04):
+        """Every frame that the window shows while `follow` runs the headless game on, with a picture of each
+        step, must be a whole picture of some step: the one before, one of what follows, or one of a fade
+        between them. A headless picture is taken for whole where it is close to a neighbouring step's, so that
+        a frame with parts missing, which the next one fills in, is none."""
         self.moments += 1
         name = f"{self.moments:02d}-" + re.sub(r"[^0-9A-Za-z]+", "-", moment).strip("-")
         shots = []
@@ -508,21 +526,8 @@ class Play:
 
         shoot()
         self.recorder.keep_frames()
-        act()
-        started = time.monotonic()
-        kept = None
-        for command in commands:
-            self.headless(command)
-            self.headless.time += 1 / 60
-            shoot()
-        for _ in range(round(seconds * 60)):
-            self.headless.wait(1 / 60)
-            shoot()
-            if kept is None and time.monotonic() > started + seconds + 0.3:
-                kept = self.recorder.take_kept()
-        if kept is None:
-            time.sleep(max(0.0, started + seconds + 0.3 - time.monotonic()))
-            kept = self.recorder.take_kept()
+        follow(shoot)
+        kept = self.recorder.take_kept()
 
         shot_blocks = [blocks(shot) for shot in shots]
         steady = [index for index in range(len(shots))
@@ -547,6 +552,25 @@ class Play:
                               f"({best:.1%} of it differs from the closest one)")
         print(f"  {time.monotonic() - self.started:5.1f} s, {moment}: {len(kept)} frames of the window, "
               f"each whole ({worst:.1%} off at most)", flush=True)
+
+    def start_into(self, moment, test, after=1.0, within=20):
+        """From the title, which the window has been showing since before the headless game began, up to what
+        `test` sees and `after` seconds more, with every frame of the way looked at."""
+
+        def follow(shoot):
+            steps = 0
+            while steps % 10 or not test():
+                if steps > within * 60:
+                    raise Failure(f"waited in vain for {moment}")
+                self.headless.wait(1 / 60)
+                shoot()
+                steps += 1
+            for _ in range(round(after * 60)):
+                self.headless.wait(1 / 60)
+                shoot()
+
+        self.watch(moment, follow)
+        self.catch_up()
 
     def tap_into(self, name, moment, seconds=1.5, settle=1.0):
         """A tap that changes the scene or opens a popup, with every frame of the change looked at."""
@@ -580,8 +604,7 @@ class Play:
 
 def prologue_and_first_stage(play, fail_first=False, resize_to=None):
     """From the title through the prologue and stage 1, up to its success popup."""
-    play.until("the prologue", lambda: play.headless.has("ProloguePop/Panel/Next"))
-    play.settle(1)
+    play.start_into("the title, the map and the prologue", lambda: play.headless.has("ProloguePop/Panel/Next"))
     play.compare("prologue")
     play.tap_through("ProloguePop", "Panel/Next")
     play.settle(1)
