@@ -74,16 +74,7 @@ TEST_P(StageTalk, ItsOonaStandsClearOfTheStagesOonaAndItsArrowOverNothing) {
   EXPECT_EQ(playtest::TopPopup(), nullptr);
 }
 
-// Oona stands in the middle of stage 68, where the talk's Oona does, and cannot move alone: what drops from
-// either machine falls into her hands, and her running double starts where she stood.
-INSTANTIATE_TEST_SUITE_P(Each, StageTalk, ::testing::ValuesIn([] {
-                           std::vector<int> games;
-                           for (int game = 1; game <= 79; ++game) {
-                             if (game != 68) games.push_back(game);
-                           }
-                           return games;
-                         }()),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Each, StageTalk, ::testing::Range(1, 80), ::testing::PrintToStringParamName());
 
 // After a clear she has walked on, past the guard, and must stand clear of the talk that follows.
 TEST_F(PlayTest, TheClearTalksOonaStandsClearOfTheStagesOona) {
