@@ -512,8 +512,9 @@ class Play:
     def watch(self, moment, follow, tolerance=0.04):
         """Every frame that the window shows while `follow` runs the headless game on, with a picture of each
         step, must be a whole picture of some step: the one before, one of what follows, or one of a fade
-        between them. A headless picture is taken for whole where it is close to a neighbouring step's, so that
-        a frame with parts missing, which the next one fills in, is none."""
+        between them. A headless picture is taken for whole where it is close to a neighbouring step's, or to
+        the halfway blend of its two neighbours, as a step of a popup growing or fading is; a frame with parts
+        missing, which the next one fills in after a cut, is neither."""
         self.moments += 1
         name = f"{self.moments:02d}-" + re.sub(r"[^0-9A-Za-z]+", "-", moment).strip("-")
         shots = []
@@ -530,9 +531,12 @@ class Play:
         kept = self.recorder.take_kept()
 
         shot_blocks = [blocks(shot) for shot in shots]
-        steady = [index for index in range(len(shots))
-                  if any(0 <= other < len(shots) and block_difference(shot_blocks[index], shot_blocks[other]) <= 0.05
-                         for other in (index - 1, index + 1))]
+        def is_whole(index):
+            before, after = shot_blocks[max(index - 1, 0)], shot_blocks[min(index + 1, len(shots) - 1)]
+            return (min(block_difference(shot_blocks[index], before), block_difference(shot_blocks[index], after))
+                    <= 0.05 or block_difference(shot_blocks[index], (before + after) / 2) <= 0.03)
+
+        steady = [index for index in range(len(shots)) if is_whole(index)]
         whole = np.stack([shot_blocks[index] for index in steady]) if steady else None
         worst = 0.0
         for number, (picture, picture_blocks) in enumerate(kept):
