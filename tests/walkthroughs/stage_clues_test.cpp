@@ -78,6 +78,19 @@ TEST_F(PlayTest, ThePawPrintsGoBehindTheBarrelThatStandsInARut) {
   EXPECT_LT(rut.min.y, barrel.min.y);
 }
 
+// The tail that sticks out of the barrel is the sign of the cat inside: it turns with the barrel, and so
+// sticks out on the other side when the back is shown, and goes with the cat when it climbs out.
+TEST_F(PlayTest, TheCatsTailSticksOutOfTheBarrelWhicheverWayItFaces) {
+  Play("game 57\n talk");
+  const float middle = SeeOne("Barrel").rect.Center().x;
+  EXPECT_GT(SeeOne("Tail").rect.Center().x, middle + 150);
+  Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n expect active Flap");
+  EXPECT_LT(SeeOne("Tail").rect.Center().x, middle - 150);
+  Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n expect no active Flap");
+  EXPECT_GT(SeeOne("Tail").rect.Center().x, middle + 150);
+  Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n tap Flap\n wait 0.1\n expect no active Tail\n clears");
+}
+
 // The cat on the fridge wears no scarf: the imp teases it for its fur.
 TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
   Play("game 28\n until text 털북숭이\n expect no text 목도리");
