@@ -95,6 +95,13 @@ TEST_F(PlayTest, APackedSuitcaseStrainsAndItsCloseButtonStaysPut) {
   Play("up 0\n expect no active TooHeavy\n wait 1.5\n expect no active Suitcase");
 }
 
+// A cloud laid over another merges with it, even where the finger that holds it is past the other's edge;
+// a big cloud made of two once covered the third without an answer.
+TEST_F(PlayTest, ACloudLaidOverAnotherMergesWithItWhereverItIsHeld) {
+  Play("game 23\n talk\n drag Cloud1 Cloud2\n wait 1\n log\n expect no active Rain");
+  Play("drag Cloud2+0,140 Cloud3+0,140\n wait 0.3\n expect event sound \"31. rain2\"\n expect active Rain\n clears");
+}
+
 // The bird on the branch flutters up at a tap: it is light and can be carried.
 TEST_F(PlayTest, ATappedBirdFluttersUp) {
   Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5");

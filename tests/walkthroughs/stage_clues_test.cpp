@@ -126,6 +126,12 @@ TEST_F(PlayTest, TheCatsTailSticksOutOfTheBarrelWhicheverWayItFaces) {
   Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n tap Flap\n wait 0.1\n expect no active Tail\n clears");
 }
 
+// Oona's opening words once sent players to make shade first, which only keeps the tortoise going: they
+// point at what it dreams of instead.
+TEST_F(PlayTest, OonasOpeningWordsInTheRacePointAtTheDreamNotAtShade) {
+  Play("game 23\n wait 1\n tap 720,600\n until text 꿈을\n expect no text 그늘");
+}
+
 // The cat on the fridge wears no scarf: the imp teases it for its fur.
 TEST_F(PlayTest, TheImpTeasesTheCatOnTheFridgeForWhatItWears) {
   Play("game 28\n until text 털북숭이\n expect no text 목도리");
