@@ -98,7 +98,16 @@ TEST_F(PlayTest, APackedSuitcaseStrainsAndItsCloseButtonStaysPut) {
 // A cloud laid over another merges with it, even where the finger that holds it is past the other's edge;
 // a big cloud made of two once covered the third without an answer.
 TEST_F(PlayTest, ACloudLaidOverAnotherMergesWithItWhereverItIsHeld) {
-  Play("game 23\n talk\n drag Cloud1 Cloud2\n wait 1\n log\n expect no active Rain");
+  Play("game 23\n talk");
+  // Where they begin, a finger on a cloud's picture takes that cloud and no other drawn over it.
+  const char* clouds[] = {"Cloud1", "Cloud2", "Cloud3"};
+  for (int later = 1; later < 3; ++later) {
+    for (int earlier = 0; earlier < later; ++earlier) {
+      const Rect picture = SeeOne(std::string(clouds[earlier]) + "/Puffs").rect;
+      EXPECT_FALSE(SeeOne(clouds[later]).rect.Overlaps(picture)) << clouds[later] << " over " << clouds[earlier];
+    }
+  }
+  Play("drag Cloud1 Cloud2\n wait 1\n log\n expect no active Rain");
   Play("drag Cloud2+0,140 Cloud3+0,140\n wait 0.3\n expect event sound \"31. rain2\"\n expect active Rain\n clears");
 }
 
