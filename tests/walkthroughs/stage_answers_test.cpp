@@ -95,6 +95,32 @@ TEST_F(PlayTest, APackedSuitcaseStrainsAndItsCloseButtonStaysPut) {
   Play("up 0\n expect no active TooHeavy\n wait 1.5\n expect no active Suitcase");
 }
 
+// A cloud laid over another merges with it, even where the finger that holds it is past the other's edge;
+// a big cloud made of two once covered the third without an answer.
+TEST_F(PlayTest, ACloudLaidOverAnotherMergesWithItWhereverItIsHeld) {
+  Play("game 23\n talk");
+  // Where they begin, a finger on a cloud's picture takes that cloud and no other drawn over it.
+  const char* clouds[] = {"Cloud1", "Cloud2", "Cloud3"};
+  for (int later = 1; later < 3; ++later) {
+    for (int earlier = 0; earlier < later; ++earlier) {
+      const Rect picture = SeeOne(std::string(clouds[earlier]) + "/Puffs").rect;
+      EXPECT_FALSE(SeeOne(clouds[later]).rect.Overlaps(picture)) << clouds[later] << " over " << clouds[earlier];
+    }
+  }
+  Play("drag Cloud1 Cloud2\n wait 1\n log\n expect no active Rain");
+  Play("drag Cloud2+0,140 Cloud3+0,140\n wait 0.3\n expect event sound \"31. rain2\"\n expect active Rain\n clears");
+}
+
+// The bell and the megaphone look tappable: the bell rings, and every call brings only more of his music
+// out of his ear. Neither stops him.
+TEST_F(PlayTest, TheBellRingsAndACallBringsOnlyMoreOfHisMusic) {
+  Play("game 66\n talk");
+  EXPECT_GE(SeeOne("Bell").rect.Size().x, 150);
+  Play("log\n tap Bell\n wait 0.3\n expect event sound \"25. hint\"\n expect text 따르릉\n expect active Tunes/Low");
+  Play("wait 1.5\n expect no active Tunes/Low\n tap Megaphone\n wait 0.3\n expect active Tunes/Low");
+  Play("expect no active GroupGood");
+}
+
 // The bird on the branch flutters up at a tap: it is light and can be carried.
 TEST_F(PlayTest, ATappedBirdFluttersUp) {
   Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5");

@@ -1,9 +1,13 @@
 // Stages whose picture once told a player something other than what the puzzle means.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "support/play_test.h"
 
 namespace oona {
@@ -34,6 +38,37 @@ TEST_F(PlayTest, TheGrillSmokesAsManyPuffsAsTheChartShows) {
   const auto puff = std::ranges::find_if(all, [](const Seen& seen) { return seen.IsCalled("Smoke/Puff"); });
   ASSERT_NE(puff, all.end());
   EXPECT_GT(mumble, puff);
+}
+
+float Luminance(Rgba colour) { return 0.299F * colour.r + 0.587F * colour.g + 0.114F * colour.b; }
+
+// The smoke is grey like the chart's, yet it must not melt into the grey town behind the grill: the heart
+// of every puff that is not fading is well darker or lighter than the backdrop just beside it.
+TEST_F(PlayTest, TheGrillsGreySmokeStandsOutAgainstTheTownBehindIt) {
+  Play("game 7\n talk\n drag RawMeat Grill\n wait 3.5");
+  const SceneObject& smoke = *World::Get().Top().FindDescendant("Smoke");
+  int looked = 0;
+  float faintest = 255;
+  for (int step = 0; step < 40; ++step) {
+    Play("wait 0.1");
+    const Bitmap frame = Game().Host().Capture();
+    const float scale = static_cast<float>(frame.size.x) / Screen::Size().x;
+    const auto brightness = [&](Vec2 point) {
+      const int x = std::clamp(static_cast<int>(point.x * scale), 0, frame.size.x - 1);
+      const int y = std::clamp(static_cast<int>((Screen::Size().y - point.y) * scale), 0, frame.size.y - 1);
+      return Luminance(frame.At(x, y));
+    };
+    for (const SceneObject* puff : smoke.Children()) {
+      if (!puff->IsActive() || puff->Require<Image>().color.a < 1) continue;
+      const Rect rect = puff->WorldBounds();
+      const Vec2 beside{rect.Size().x / 2 + 25, 0};
+      const float backdrop = (brightness(rect.Center() - beside) + brightness(rect.Center() + beside)) / 2;
+      faintest = std::min(faintest, std::abs(brightness(rect.Center()) - backdrop));
+      ++looked;
+    }
+  }
+  EXPECT_GT(looked, 10);
+  EXPECT_GT(faintest, 30);
 }
 
 // The steak cooks under the lid and its smoke is grey: the chart draws it so, and not a steak in
@@ -76,6 +111,25 @@ TEST_F(PlayTest, ThePawPrintsGoBehindTheBarrelThatStandsInARut) {
   EXPECT_LT(rut.min.x, barrel.min.x);
   EXPECT_GT(rut.max.x, barrel.max.x);
   EXPECT_LT(rut.min.y, barrel.min.y);
+}
+
+// The tail that sticks out of the barrel is the sign of the cat inside: it turns with the barrel, and so
+// sticks out on the other side when the back is shown, and goes with the cat when it climbs out.
+TEST_F(PlayTest, TheCatsTailSticksOutOfTheBarrelWhicheverWayItFaces) {
+  Play("game 57\n talk");
+  const float middle = SeeOne("Barrel").rect.Center().x;
+  EXPECT_GT(SeeOne("Tail").rect.Center().x, middle + 150);
+  Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n expect active Flap");
+  EXPECT_LT(SeeOne("Tail").rect.Center().x, middle - 150);
+  Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n expect no active Flap");
+  EXPECT_GT(SeeOne("Tail").rect.Center().x, middle + 150);
+  Play("drag Barrel-200,0 Barrel+200,0\n wait 0.6\n tap Flap\n wait 0.1\n expect no active Tail\n clears");
+}
+
+// Oona's opening words once sent players to make shade first, which only keeps the tortoise going: they
+// point at what it dreams of instead.
+TEST_F(PlayTest, OonasOpeningWordsInTheRacePointAtTheDreamNotAtShade) {
+  Play("game 23\n wait 1\n tap 720,600\n until text 꿈을\n expect no text 그늘");
 }
 
 // The cat on the fridge wears no scarf: the imp teases it for its fur.

@@ -2,6 +2,7 @@
 // figures on top of each other, a burst that could not be seen, a petal that looked like dirt.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -78,6 +79,41 @@ TEST_F(PlayTest, APetalOnTheTurtlesShellIsNeverHalfFaded) {
   EXPECT_FLOAT_EQ(faintest, 1);
   EXPECT_GT(landed, 10);
   Play("tap Balloon\n clears");
+}
+
+// The claw must be seen to carry the cat: it holds it all the way up and across, the cat never shrinks
+// away in mid-air, and the cat that lands on the floor comes out of the machine's prize door.
+TEST_F(PlayTest, TheClawCarriesTheCatToTheChuteAndItComesOutOfThePrizeDoor) {
+  Play("game 10\n talk");
+  const Rect seat = SeeOne("Machine/Cat").rect;
+  const Rect machine = SeeOne("Machine").rect;
+  Play("drag Sun Machine");
+  int held = 0;
+  float furthest = seat.Center().x;
+  float narrowest = seat.Size().x;
+  std::optional<Rect> out;
+  for (int step = 0; step < 70 && !out; ++step) {
+    Play("wait 0.05");
+    const Rect cat = SeeOne("Machine/Cat").rect;
+    if (ImageAlpha("Machine/Cat") > 0) narrowest = std::min(narrowest, cat.Size().x);
+    // Up in the air, and held at the head by the claw.
+    const auto all = SeeAll();
+    const auto claw = std::ranges::find_if(
+        all, [](const Seen& seen) { return seen.sprite && seen.sprite->find("Game/10/Claw") != std::string::npos; });
+    ASSERT_NE(claw, all.end());
+    if (cat.min.y > seat.min.y + 60 && claw->rect.Overlaps(cat) && claw->rect.max.y > cat.Center().y) {
+      ++held;
+      furthest = std::min(furthest, cat.Center().x);
+    }
+    if (!SeeAll("Prize").empty()) out = SeeOne("Prize").rect;
+  }
+  EXPECT_GT(held, 10);
+  EXPECT_LT(furthest, seat.Center().x - 150);
+  EXPECT_GT(narrowest, seat.Size().x * 0.9F);
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(machine.Contains(out->Center()));
+  EXPECT_LT(out->Center().y, machine.Center().y);
+  Play("clears");
 }
 
 // Each smell cloud in the kitchen rises from what gives it off; the stew's, too, is seen only over its pot.

@@ -76,6 +76,18 @@ TEST_P(StageTalk, ItsOonaStandsClearOfTheStagesOonaAndItsArrowOverNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Each, StageTalk, ::testing::Range(1, 80), ::testing::PrintToStringParamName());
 
+// What a stage says from its first frame is read while the opening talk is up, so it lies clear of the goal
+// lines that the talk lays over the top of the stage, at every shape of the screen.
+TEST_F(PlayTest, TheCallersWordsLieClearOfTheOpeningsGoalLines) {
+  for (const char* shape : {"540x960", "540x720", "540x1260"}) {
+    Play("resize {}\n game 66\n wait 1\n expect active QuizPop", shape);
+    const Rect call = SeeOne("Caller/Call").rect;
+    const auto goals = SeeAll("QuizPop/Challenges/Challenge");
+    ASSERT_FALSE(goals.empty());
+    for (const Seen& goal : goals) EXPECT_FALSE(goal.rect.Overlaps(call)) << shape;
+  }
+}
+
 // After a clear she has walked on, past the guard, and must stand clear of the talk that follows.
 TEST_F(PlayTest, TheClearTalksOonaStandsClearOfTheStagesOona) {
   Play("game 70\n talk\n drag Mask OonaPoster\n tap Oona\n until active ClearTalkPop within 6\n wait 0.5");

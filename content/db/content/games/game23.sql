@@ -7,7 +7,7 @@ INSERT INTO GameWrong_Kr (GameID, FailID, Fail) VALUES
 INSERT INTO GameChallenge (GameID, BonusIQ, BestTry) VALUES (23, 2, 0);
 INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (23, 'Imp', 'Smug', 1, '오늘 토끼는 낮잠을 안 자.' || char(10) || '거북이가 이기게 해 봐!'),
-  (23, 'Oona', 'Think', 0, '거북이가 햇볕에 쓰러지겠어.' || char(10) || '구름을 끌어서 그늘부터 만들어 주자.');
+  (23, 'Oona', 'Think', 0, '거북이가 햇볕에 쓰러지겠어.' || char(10) || '그런데 무슨 꿈을 꾸는 걸까?');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (23, 'Oona', 'Cheer', 0, '달리기라고는 안 했잖아?'),
   (23, 'Imp', 'Angry', 1, '수영 모자를 봤을 때 알아챘어야 했는데!');
