@@ -646,22 +646,31 @@ def journey(play, resize_to=None):
     play.tap("CorrectPop/Panel/BtnBonusGame", settle=1.5)
     play.tap("TryRPSGamePop/Panel/BtnUseCatfood", settle=1.5)
     play.compare("bonus game")
-    # Five rounds, and a draw is played again. A game that was lost ends on a page of its own.
+    # Five rounds, and a draw is played again. Then the gift is rolled: the pictures are compared only once its
+    # animation has ended, as the two games may be a frame apart when it does.
     for _ in range(15):
-        if play.headless.top_popup() != "RPSGamePop":
-            break
-        if play.headless.has("RPSGamePop/Panel/BtnFailDone"):
-            play.compare("the bonus game lost")
-            play.settle(1)
-            play.tap("RPSGamePop/Panel/BtnFailDone", settle=1.5)
+        if play.headless.has("RPSGamePop/Panel/GiftWon") or play.headless.has("RPSGamePop/Panel/GiftLost"):
             break
         play.tap("RPSGamePop/Panel/Table/BtnRock", settle=3.5)
         play.compare("a round of the bonus game")
-    play.settle(1)
-    # A game that was won shows its prize.
-    if play.headless.top_popup() != "CorrectPop":
-        play.compare("the prize of the bonus game")
-        play.tap(f"{play.headless.top_popup()}/Panel/BtnDone", settle=1.5)
+    play.until("the end of the bonus game", lambda: play.headless.top_popup() != "RPSGamePop"
+               or play.headless.has("RPSGamePop/Panel/BtnFailDone"))
+    play.settle(1.5)
+    # A game that was lost ends on a page of its own. One that was won shows its prize, which is closed by hand
+    # once its button shows; a random box opens by itself, and shows its button only when it is empty.
+    if play.headless.has("RPSGamePop/Panel/BtnFailDone"):
+        play.compare("the bonus game lost")
+        play.tap("RPSGamePop/Panel/BtnFailDone", settle=1.5)
+    for _ in range(5):
+        prize = play.headless.top_popup()
+        if prize == "CorrectPop":
+            break
+        play.until(f"the end of {prize}", lambda: play.headless.top_popup() != prize
+                   or play.headless.has(f"{prize}/Panel/BtnDone"))
+        play.settle(1.5)
+        if play.headless.top_popup() == prize:
+            play.compare("the prize of the bonus game")
+            play.tap(f"{prize}/Panel/BtnDone", settle=1.5)
 
     play.tap_into("CorrectPop/Panel/BtnNextLv", "back to the map", seconds=2.5)
     play.until("the map", lambda: play.headless.scene() == "Main")
