@@ -19,9 +19,10 @@ TEST_F(PlayTest, ANudgedCampervanRollsOnItsWheels) {
   Play("game 60\n talk");
   for (const char* floor : {"Floor1", "Floor2"}) {
     const std::string wheel = std::string(floor) + "/Van/BackWheel";
-    EXPECT_NEAR(SeeOne(wheel).rect.Size().x, 140, 1) << floor;
+    // Upright at rest: 140 wide, in a stack drawn at 0.9.
+    EXPECT_NEAR(SeeOne(wheel).rect.Size().x, 126, 1) << floor;
     Play("tap {}/Van/Cabin\n wait 0.2", floor);
-    EXPECT_GT(SeeOne(wheel).rect.Size().x, 170) << floor;
+    EXPECT_GT(SeeOne(wheel).rect.Size().x, 153) << floor;
     Play("wait 0.5");
   }
 }

@@ -1,9 +1,19 @@
 // Stages whose look once misled a player: a thing shown where its cause was gone, or two things on top of each other.
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/picture_cache.h"
+#include "engine/ui/text.h"
 #include "support/play_test.h"
 
 namespace oona {
@@ -169,6 +179,136 @@ TEST_F(PlayTest, ThePuppetsNoseVisiblyGrowsWhileHeFibs) {
   Play("wait 1.5");
   EXPECT_NEAR(SeeOne("Tip").rect.max.x, tip, 1);
 }
+
+// What a player must see of a stage: someone in it, what they say or think, and words. Each is a few
+// hundred points where it is drawn: the ink of its text, the opaque part of its picture, less what a mask
+// cuts away.
+struct Shown {
+  std::string path;
+  std::vector<Vec2> ink;
+  bool isImp = false;
+};
+
+bool IsBubble(std::string_view sprite) {
+  return sprite.ends_with("Effects/SpeechBubble") || sprite.ends_with("Effects/ThoughtBubble") ||
+         sprite.ends_with("/Speech");
+}
+
+bool IsSomeone(std::string_view sprite) {
+  return sprite.find("Sprites/Cast/") != std::string_view::npos ||
+         sprite.find("Sprites/Cats/") != std::string_view::npos;
+}
+
+/// Where in its object's own rectangle a label's lines are.
+Rect InkOf(const Text& label) {
+  const Rect rect = label.Object().LocalRect();
+  const Vec2 size = label.Layout().size;
+  const int place = static_cast<int>(label.align);
+  const Vec2 before = (rect.Size() - size) * Vec2(place % 3, place / 3) / 2.0F;
+  const float top = rect.max.y - before.y;
+  return {{rect.min.x + before.x, top - size.y}, {rect.min.x + before.x + size.x, top}};
+}
+
+/// Where in its object's own rectangle a picture is drawn, as `fit` places it.
+Rect FrameOf(const Image& image) {
+  const Rect rect = image.Object().LocalRect();
+  if (image.fit == Fit::Stretch) return rect;
+  const Vec2 scale = rect.Size() / image.sprite.NativeSize();
+  const float factor = image.fit == Fit::Cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y);
+  const Vec2 half = image.sprite.NativeSize() * factor / 2.0F;
+  return {rect.Center() - half, rect.Center() + half};
+}
+
+std::vector<Vec2> InkPoints(const SceneObject& object, const std::optional<Rect>& within) {
+  constexpr int kSteps = 24;
+  const Graphic* graphic = object.ui.graphic;
+  const auto* label = dynamic_cast<const Text*>(graphic);
+  const auto* image = dynamic_cast<const Image*>(graphic);
+  const Rect area = label ? InkOf(*label) : FrameOf(*image);
+  std::vector<Vec2> ink;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const Vec2 share{(i + 0.5F) / kSteps, (j + 0.5F) / kSteps};
+      if (image && Engine::Get().GetPainter().Pictures().AlphaAt(*image->sprite.Get(), share) < 0.5F) continue;
+      const Vec2 point = object.ToWorld().Apply(area.min + share * area.Size());
+      if (!within || within->Contains(point)) ink.push_back(point);
+    }
+  }
+  return ink;
+}
+
+void CollectShown(const SceneObject& object, const std::string& path, float alpha, std::optional<Rect> within,
+                  std::vector<Shown>& all) {
+  if (!object.IsActive() || object.IsDoomed()) return;
+  if (const CanvasGroup* group = object.ui.group; group && group->IsEnabled()) alpha *= group->alpha;
+  if (alpha < 0.3F) return;
+  if (const Graphic* graphic = object.ui.graphic; graphic && graphic->IsEnabled() && graphic->color.a * alpha >= 0.3F) {
+    const auto* label = dynamic_cast<const Text*>(graphic);
+    const auto* image = dynamic_cast<const Image*>(graphic);
+    const bool words = label && label->text.find_first_not_of(" \n") != std::string::npos;
+    const bool picture = image && image->sprite && (IsBubble(image->sprite.Path()) || IsSomeone(image->sprite.Path()));
+    if (words || picture) {
+      std::vector<Vec2> ink = InkPoints(object, within);
+      const bool isImp = picture && image->sprite.Path().find("Sprites/Cast/Imp/") != std::string_view::npos;
+      if (!ink.empty()) all.push_back({path, std::move(ink), isImp});
+    }
+  }
+  if (const Mask* mask = object.ui.mask; mask && mask->IsEnabled()) within = object.WorldBounds();
+  for (const SceneObject* child : object.Children()) {
+    CollectShown(*child, path + '/' + child->Name(), alpha, within, all);
+  }
+}
+
+/// What the stage shows below its banner.
+std::vector<Shown> ShownOnStage() {
+  std::vector<Shown> all;
+  const SceneObject* parent = World::Get().Top().FindDescendant("GameParent");
+  if (!parent) return all;
+  for (const SceneObject* child : parent->Children()) {
+    if (child->Name() != "StageTitle") CollectShown(*child, child->Name(), 1, std::nullopt, all);
+  }
+  return all;
+}
+
+class StageOpening : public PlayTest, public ::testing::WithParamInterface<int> {};
+
+// While the opening talk is read, its goal lines lie over the top of the stage. What a player must see there
+// (someone in the stage, what they say or think, words) lies clear of them but for a sliver, at every shape of
+// the screen, over the whole talk. The imp is left out while he speaks it: the talk shows him itself.
+TEST_P(StageOpening, ShowsWhatThePlayerMustSeeClearOfTheGoalLines) {
+  for (const char* shape : {"540x960", "540x720", "540x1260"}) {
+    Play("resize {}\n game {}\n wait 0.5", shape, GetParam());
+    const Rect bubble = SeeOne("QuizPop/Panel/Bubble").rect;
+    // The most of each that the goal lines hid at once.
+    std::map<std::string, float> hidden;
+    std::set<std::string> imps;
+    bool impSpoke = false;
+    // Page by page, a while on each, until the popup begins to close.
+    for (int look = 0; look < 80 && !SeeAll("QuizPop").empty() && SeeOne("QuizPop/Panel/Bubble").rect == bubble;
+         ++look) {
+      const auto goals = SeeAll("QuizPop/Challenges/Challenge");
+      ASSERT_FALSE(goals.empty());
+      for (const Seen& portrait : SeeAll("Speakers/Portrait")) {
+        impSpoke |= portrait.sprite && portrait.sprite->find("Talk/Imp") != std::string::npos;
+      }
+      for (const Shown& shown : ShownOnStage()) {
+        const auto under = std::ranges::count_if(shown.ink, [&](Vec2 point) {
+          return std::ranges::any_of(goals, [&](const Seen& goal) { return goal.rect.Contains(point); });
+        });
+        if (under == 0) continue;
+        if (shown.isImp) imps.insert(shown.path);
+        float& most = hidden[shown.path];
+        most = std::max(most, static_cast<float>(under) / static_cast<float>(shown.ink.size()));
+      }
+      Play(look % 8 == 7 ? "tap NextPage\n wait 0.3" : "wait 0.3");
+    }
+    std::erase_if(hidden,
+                  [&](const auto& seen) { return seen.second <= 0.1F || (impSpoke && imps.contains(seen.first)); });
+    EXPECT_THAT(hidden, ::testing::IsEmpty()) << shape;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StageOpening, ::testing::Range(1, 80), ::testing::PrintToStringParamName());
 
 TEST_F(PlayTest, OonaEndsOnTheFarCliffWithinTheScreenAtEveryShape) {
   Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5\n drag Bird @100,550\n wait 2.7");
