@@ -17,14 +17,31 @@ float ImageAlpha(std::string_view name, std::string_view child = {}) {
   return found ? found->Require<Image>().color.a : -1;
 }
 
+// Let go over the bowl, however the finger brought it, the bell drops to the floor at once and rings
+// there: it does not hang in the air beside the bowl.
 TEST_F(PlayTest, TheRungBellIsSetDownOnTheFloorByTheBowl) {
-  Play("game 53\n talk\n hold Frog 1.2\n until active ItemBell\n wait 0.5\n drag ItemBell Bowl\n wait 1.3");
-  const Rect bell = SeeOne("Ringing").rect;
-  const Rect bowl = SeeOne("Bowl/Body").rect;
-  EXPECT_NEAR(bell.min.y, bowl.min.y, 60);
-  EXPECT_LT(std::abs(bell.Center().x - bowl.Center().x), 300);
-  EXPECT_TRUE(SeeOne("BellShadow").rect.Contains({bell.Center().x, bell.min.y}));
-  Play("clears");
+  for (const char* carry :
+       {"drag ItemBell Bowl",
+        "down 0 ItemBell\n wait 0.3\n move 0 ItemBell+0,200\n wait 0.3\n move 0 Bowl+0,300\n wait 0.3"
+        "\n move 0 Bowl+0,150\n wait 0.3\n up 0"}) {
+    SCOPED_TRACE(carry);
+    Play("game 53");
+    if (!SeeAll("QuizPop").empty()) Play("talk");  // the opening talk comes only the first time
+    Play("hold Frog 1.2\n until active ItemBell\n wait 0.5");
+    Play(carry);
+    const Rect bowl = SeeOne("Bowl/Body").rect;
+    int inTheAir = 0;
+    for (int step = 0; step < 26; ++step) {
+      Play("wait 0.05");
+      if (SeeOne("Ringing").rect.min.y > bowl.min.y + 60) ++inTheAir;
+    }
+    EXPECT_LE(inTheAir, 6);
+    const Rect bell = SeeOne("Ringing").rect;
+    EXPECT_NEAR(bell.min.y, bowl.min.y, 60);
+    EXPECT_LT(std::abs(bell.Center().x - bowl.Center().x), 300);
+    EXPECT_TRUE(SeeOne("BellShadow").rect.Contains({bell.Center().x, bell.min.y}));
+    Play("clears");
+  }
 }
 
 // The match that lit a candle goes out and tips over out of its box to lie beside it, however the finger
