@@ -8,5 +8,5 @@ INSERT INTO TalkQuiz_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
   (53, 'Imp', 'Laugh', 1, '또 꼬리를 보고 찾으려고?' || char(10) || '그럴 줄 알고 잔뜩 붙여 놨지!'),
   (53, 'Oona', 'Think', 0, '마침 저녁 먹을 시간이네.' || char(10) || '스스로 나오게 할 수 없을까?');
 INSERT INTO TalkClear_kr (GameID, CharID, Emotion, RightPos, Text) VALUES
-  (53, 'Oona', 'Surprised', 0, '샹들리에 위에 있었어?'),
+  (53, 'Oona', 'Surprised', 0, '어디 숨어 있었던 거야?'),
   (53, 'Imp', 'Angry', 1, '밥 한 그릇에 배신하다니!');
