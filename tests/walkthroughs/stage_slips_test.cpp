@@ -17,14 +17,76 @@ float ImageAlpha(std::string_view name, std::string_view child = {}) {
   return found ? found->Require<Image>().color.a : -1;
 }
 
+// Let go over the bowl, however the finger brought it, the bell drops to the floor at once and rings
+// there: it does not hang in the air beside the bowl.
 TEST_F(PlayTest, TheRungBellIsSetDownOnTheFloorByTheBowl) {
-  Play("game 53\n talk\n hold Frog 1.2\n until active ItemBell\n wait 0.5\n drag ItemBell Bowl\n wait 1.3");
-  const Rect bell = SeeOne("Ringing").rect;
-  const Rect bowl = SeeOne("Bowl/Body").rect;
-  EXPECT_NEAR(bell.min.y, bowl.min.y, 60);
-  EXPECT_LT(std::abs(bell.Center().x - bowl.Center().x), 300);
-  EXPECT_TRUE(SeeOne("BellShadow").rect.Contains({bell.Center().x, bell.min.y}));
-  Play("clears");
+  for (const char* carry :
+       {"drag ItemBell Bowl",
+        "down 0 ItemBell\n wait 0.3\n move 0 ItemBell+0,200\n wait 0.3\n move 0 Bowl+0,300\n wait 0.3"
+        "\n move 0 Bowl+0,150\n wait 0.3\n up 0"}) {
+    SCOPED_TRACE(carry);
+    Play("game 53");
+    if (!SeeAll("QuizPop").empty()) Play("talk");  // the opening talk comes only the first time
+    Play("hold Frog 1.2\n until active ItemBell\n wait 0.5");
+    Play(carry);
+    const Rect bowl = SeeOne("Bowl/Body").rect;
+    int inTheAir = 0;
+    for (int step = 0; step < 26; ++step) {
+      Play("wait 0.05");
+      if (SeeOne("Ringing").rect.min.y > bowl.min.y + 60) ++inTheAir;
+    }
+    EXPECT_LE(inTheAir, 6);
+    const Rect bell = SeeOne("Ringing").rect;
+    EXPECT_NEAR(bell.min.y, bowl.min.y, 60);
+    EXPECT_LT(std::abs(bell.Center().x - bowl.Center().x), 300);
+    EXPECT_TRUE(SeeOne("BellShadow").rect.Contains({bell.Center().x, bell.min.y}));
+    Play("clears");
+  }
+}
+
+// The match that lit a candle goes out and tips over out of its box to lie beside it, however the finger
+// carried it there: it is never seen up in the air above the box. Let go anywhere else, it is back in
+// its box unlit.
+TEST_F(PlayTest, TheBurntMatchTipsOutOfItsBoxAndLiesBesideIt) {
+  Play("game 46\n talk");
+  const Rect box = SeeOne("Matchbox").rect;
+  const Rect standing = SeeOne("Match").rect;
+  Play("down 0 Match\n wait 0.3\n move 0 Match+0,200\n wait 0.3\n move 0 Oona\n wait 0.3\n up 0");
+  EXPECT_EQ(SeeOne("Match").rect.Center(), standing.Center());
+  Play("wait 0.5\n expect sprite Game/46/Match on Match");
+  // It stands in the box, behind its front, and not before it.
+  const auto all = SeeAll();
+  const auto drawn = [&](const char* name) {
+    return std::ranges::find_if(all, [&](const Seen& seen) { return seen.IsCalled(name); });
+  };
+  EXPECT_LT(drawn("Game46/Match"), drawn("Game46/Matchbox"));
+
+  struct Carry {
+    const char* moves;
+    const char* ending;
+  };
+  const Carry carries[] = {
+      {"drag Match Candle1", "fails HateCandle\n retry"},
+      {"down 0 Match\n wait 0.3\n move 0 Match+0,200\n wait 0.3\n move 0 Candle2+0,150\n wait 0.3\n move 0 Candle2"
+       "\n wait 0.3\n up 0",
+       "clears"},
+  };
+  for (const Carry& carry : carries) {
+    SCOPED_TRACE(carry.moves);
+    Play(carry.moves);
+    int inTheAir = 0;
+    for (int step = 0; step < 30; ++step) {
+      Play("wait 0.05");
+      const Rect match = SeeOne("Match").rect;
+      if (!match.Overlaps(box) && match.min.y > box.min.y) ++inTheAir;
+    }
+    EXPECT_EQ(inTheAir, 0);
+    const Rect lying = SeeOne("Match").rect;
+    EXPECT_GT(lying.Size().x, lying.Size().y * 1.3F);
+    EXPECT_LE(lying.max.x, box.min.x);
+    EXPECT_LE(lying.min.y, box.min.y);
+    Play(carry.ending);
+  }
 }
 
 TEST_F(PlayTest, TheGuardPeeksOutFromTheTreeBesideTheMonsterNotOverIt) {
