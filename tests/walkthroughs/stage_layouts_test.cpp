@@ -325,5 +325,20 @@ TEST_F(PlayTest, OonaEndsOnTheFarCliffWithinTheScreenAtEveryShape) {
   Play("clears");
 }
 
+TEST_F(PlayTest, TheLiftedClocheStaysWholeWithinTheScreenAtEveryShape) {
+  Play("game 18\n talk\n drag Jelly7 Plate1\n drag Plate1 Plate2\n drag Plate2 Plate3\n wait 0.6");
+  struct Shape {
+    const char* size;
+    float width;
+  };
+  for (const Shape shape : {Shape{"540x960", 1440}, Shape{"540x720", 1920}, Shape{"540x1260", 1440}}) {
+    Play("resize {}\n wait 0.02", shape.size);
+    const Rect cloche = SeeOne("Cloche").rect;
+    EXPECT_GE(cloche.min.x, 0) << shape.size;
+    EXPECT_LE(cloche.max.x, shape.width) << shape.size;
+  }
+  Play("clears");
+}
+
 }  // namespace
 }  // namespace oona
