@@ -143,6 +143,38 @@ TEST_F(PlayTest, APetalOnTheTurtlesShellIsNeverHalfFaded) {
   Play("tap Balloon\n clears");
 }
 
+// The sneeze blows the ace out from behind the imp's wing, and it is seen to drop among the cards: from
+// the tickle until the cards are up, an ace is always in sight, and it comes down over the table.
+TEST_F(PlayTest, TheSneezedAceIsSeenToDropAmongTheCards) {
+  Play("game 30\n talk");
+  float top = 0;
+  for (const Seen& seen : SeeAll()) {
+    if (seen.path.find("/Cards/") != std::string::npos) top = std::max(top, seen.rect.max.y);
+  }
+  const auto isAce = [](const Seen& seen) { return seen.sprite && seen.sprite->ends_with("Game/30/Clover_1"); };
+  Play("drag Feather Imp");
+  int gaps = 0;
+  bool overTable = false;
+  bool dealt = false;
+  for (int step = 0; step < 50 && !dealt; ++step) {
+    Play("wait 0.05");
+    const auto all = SeeAll();
+    if (!std::ranges::any_of(all, isAce)) ++gaps;
+    for (const Seen& seen : all) {
+      if (!isAce(seen)) continue;
+      if (seen.path.find("/Cards/") != std::string::npos) {
+        dealt = seen.rect.Size().x > 100;
+      } else if (seen.rect.Center().y < top) {
+        overTable = true;
+      }
+    }
+  }
+  EXPECT_TRUE(dealt);
+  EXPECT_EQ(gaps, 0);
+  EXPECT_TRUE(overTable);
+  Play("tap Clover_1\n clears");
+}
+
 // The claw must be seen to carry the cat: it holds it all the way up and across, the cat never shrinks
 // away in mid-air, and the cat that lands on the floor comes out of the machine's prize door.
 TEST_F(PlayTest, TheClawCarriesTheCatToTheChuteAndItComesOutOfThePrizeDoor) {
