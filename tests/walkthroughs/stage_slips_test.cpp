@@ -2,6 +2,7 @@
 // figures on top of each other, a burst that could not be seen, a petal that looked like dirt.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "engine/scene/world.h"
@@ -173,6 +174,38 @@ TEST_F(PlayTest, TheSneezedAceIsSeenToDropAmongTheCards) {
   EXPECT_EQ(gaps, 0);
   EXPECT_TRUE(overTable);
   Play("tap Clover_1\n clears");
+}
+
+// A petal is never seen hanging over the tiled wall: above the water it is always on its way down, and
+// most of the time it is seen floating on the water where it landed.
+TEST_F(PlayTest, EveryPetalIsFallingIntoTheWaterOrFloatingOnIt) {
+  Play("game 71\n talk");
+  const float waterLine = SeeOne("Water").rect.max.y;
+  std::map<std::string, float> above;
+  int inAir = 0;
+  int onWater = 0;
+  for (int i = 0; i < 120; ++i) {
+    Play("wait 0.05");
+    for (const char* petal : {"Petal", "Second", "Third"}) {
+      const auto seen = SeeAll(petal);
+      if (seen.empty() || ImageAlpha(petal) <= 0 || seen.front().rect.Size().x < 10) {
+        above.erase(petal);
+        continue;
+      }
+      const float y = seen.front().rect.Center().y;
+      if (above.contains(petal)) {
+        EXPECT_LT(y, above[petal] - 10) << petal << " hangs in the air";
+      }
+      if (y > waterLine) {
+        above[petal] = y;
+        ++inAir;
+      } else {
+        above.erase(petal);
+        ++onWater;
+      }
+    }
+  }
+  EXPECT_LT(inAir * 4, onWater);
 }
 
 // The claw must be seen to carry the cat: it holds it all the way up and across, the cat never shrinks
