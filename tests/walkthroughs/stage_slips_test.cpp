@@ -2,6 +2,7 @@
 // figures on top of each other, a burst that could not be seen, a petal that looked like dirt.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "engine/scene/world.h"
@@ -141,6 +142,70 @@ TEST_F(PlayTest, APetalOnTheTurtlesShellIsNeverHalfFaded) {
   EXPECT_FLOAT_EQ(faintest, 1);
   EXPECT_GT(landed, 10);
   Play("tap Balloon\n clears");
+}
+
+// The sneeze blows the ace out from behind the imp's wing, and it is seen to drop among the cards: from
+// the tickle until the cards are up, an ace is always in sight, and it comes down over the table.
+TEST_F(PlayTest, TheSneezedAceIsSeenToDropAmongTheCards) {
+  Play("game 30\n talk");
+  float top = 0;
+  for (const Seen& seen : SeeAll()) {
+    if (seen.path.find("/Cards/") != std::string::npos) top = std::max(top, seen.rect.max.y);
+  }
+  const auto isAce = [](const Seen& seen) { return seen.sprite && seen.sprite->ends_with("Game/30/Clover_1"); };
+  Play("drag Feather Imp");
+  int gaps = 0;
+  bool overTable = false;
+  bool dealt = false;
+  for (int step = 0; step < 50 && !dealt; ++step) {
+    Play("wait 0.05");
+    const auto all = SeeAll();
+    if (!std::ranges::any_of(all, isAce)) ++gaps;
+    for (const Seen& seen : all) {
+      if (!isAce(seen)) continue;
+      if (seen.path.find("/Cards/") != std::string::npos) {
+        dealt = seen.rect.Size().x > 100;
+      } else if (seen.rect.Center().y < top) {
+        overTable = true;
+      }
+    }
+  }
+  EXPECT_TRUE(dealt);
+  EXPECT_EQ(gaps, 0);
+  EXPECT_TRUE(overTable);
+  Play("tap Clover_1\n clears");
+}
+
+// A petal is never seen hanging over the tiled wall: above the water it is always on its way down, and
+// most of the time it is seen floating on the water where it landed.
+TEST_F(PlayTest, EveryPetalIsFallingIntoTheWaterOrFloatingOnIt) {
+  Play("game 71\n talk");
+  const float waterLine = SeeOne("Water").rect.max.y;
+  std::map<std::string, float> above;
+  int inAir = 0;
+  int onWater = 0;
+  for (int i = 0; i < 120; ++i) {
+    Play("wait 0.05");
+    for (const char* petal : {"Petal", "Second", "Third"}) {
+      const auto seen = SeeAll(petal);
+      if (seen.empty() || ImageAlpha(petal) <= 0 || seen.front().rect.Size().x < 10) {
+        above.erase(petal);
+        continue;
+      }
+      const float y = seen.front().rect.Center().y;
+      if (above.contains(petal)) {
+        EXPECT_LT(y, above[petal] - 10) << petal << " hangs in the air";
+      }
+      if (y > waterLine) {
+        above[petal] = y;
+        ++inAir;
+      } else {
+        above.erase(petal);
+        ++onWater;
+      }
+    }
+  }
+  EXPECT_LT(inAir * 4, onWater);
 }
 
 // The claw must be seen to carry the cat: it holds it all the way up and across, the cat never shrinks
