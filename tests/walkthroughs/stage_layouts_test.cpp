@@ -310,33 +310,29 @@ TEST_P(StageOpening, ShowsWhatThePlayerMustSeeClearOfTheGoalLines) {
 
 INSTANTIATE_TEST_SUITE_P(Each, StageOpening, ::testing::Range(1, 80), ::testing::PrintToStringParamName());
 
-TEST_F(PlayTest, OonaEndsOnTheFarCliffWithinTheScreenAtEveryShape) {
-  Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5\n drag Bird @100,550\n wait 2.7");
+// The object lies between the screen's left and right edges in the tallest, the usual and the widest shape.
+void ExpectWithinTheScreenAtEveryShape(PlayTest& test, const char* name) {
   struct Shape {
     const char* size;
     float width;
   };
   for (const Shape shape : {Shape{"540x960", 1440}, Shape{"540x720", 1920}, Shape{"540x1260", 1440}}) {
-    Play("resize {}\n wait 0.02", shape.size);
-    const Rect oona = SeeOne("Default2/Oona").rect;
-    EXPECT_GE(oona.min.x, 0) << shape.size;
-    EXPECT_LE(oona.max.x, shape.width) << shape.size;
+    test.Play("resize {}\n wait 0.02", shape.size);
+    const Rect rect = SeeOne(name).rect;
+    EXPECT_GE(rect.min.x, 0) << name << " at " << shape.size;
+    EXPECT_LE(rect.max.x, shape.width) << name << " at " << shape.size;
   }
+}
+
+TEST_F(PlayTest, OonaEndsOnTheFarCliffWithinTheScreenAtEveryShape) {
+  Play("game 74\n talk\n drag Umbrella Oona\n wait 2.5\n drag Bird @100,550\n wait 2.7");
+  ExpectWithinTheScreenAtEveryShape(*this, "Default2/Oona");
   Play("clears");
 }
 
 TEST_F(PlayTest, TheLiftedClocheStaysWholeWithinTheScreenAtEveryShape) {
   Play("game 18\n talk\n drag Jelly7 Plate1\n drag Plate1 Plate2\n drag Plate2 Plate3\n wait 0.6");
-  struct Shape {
-    const char* size;
-    float width;
-  };
-  for (const Shape shape : {Shape{"540x960", 1440}, Shape{"540x720", 1920}, Shape{"540x1260", 1440}}) {
-    Play("resize {}\n wait 0.02", shape.size);
-    const Rect cloche = SeeOne("Cloche").rect;
-    EXPECT_GE(cloche.min.x, 0) << shape.size;
-    EXPECT_LE(cloche.max.x, shape.width) << shape.size;
-  }
+  ExpectWithinTheScreenAtEveryShape(*this, "Cloche");
   Play("clears");
 }
 
